@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform style with the small indicators and thin margins the layout was drawn for,
+// so that captions and sixteen-digit texts fit the controls' stored sizes.
+class ClassicMetricsStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // One instance, shared by the controls and owned by the application.
+    static QStyle *instance();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override;
+
+private:
+    ClassicMetricsStyle() = default;
+};

@@ -1,0 +1,64 @@
+#include "TApplication.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr char programName[] = "i8080-registers";
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QList<HeldMessage> heldMessages;
+
+// While the platform comes up its messages are held back: on success they are passed on as
+// they came, and on failure one line replaces Qt's advice and its abort.
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QByteArray(context.category), text});
+        return;
+    }
+    QString reason = text.section(QLatin1Char('.'), 0, 0);
+    for (const auto &held : heldMessages) {
+        if (held.category.startsWith("qt.qpa")) {
+            reason = held.text.trimmed();
+            break;
+        }
+    }
+    std::fprintf(stderr, "%s: no display could be opened (%s)\n", programName, qPrintable(reason));
+    std::fflush(stderr);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
+    application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto &held : std::as_const(heldMessages)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        previous(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
+TApplication::~TApplication() = default;
+
+int TApplication::Run()
+{
+    if (!forms.empty())
+        forms.front()->show();
+    return application->exec();
+}

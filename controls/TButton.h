@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <QPushButton>
+
+// A push button raising OnClick when clicked with the mouse, or with Space,
+// Enter or Return while it has the focus.
+class TButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+signals:
+    void OnClick(TObject *Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,14 @@
+#include "TCheckBox.h"
+
+#include "ClassicMetricsStyle.h"
+
+TCheckBox::TCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+    setStyle(ClassicMetricsStyle::instance());
+}
+
+bool TCheckBox::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}

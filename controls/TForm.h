@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+// A top-level window laid out in pixels.
+// - Left, Top, Width and Height are its outer rectangle, frame and title bar included:
+//   once the window manager tells the frame, the client area shrinks to fit it.
+// - FontHeight is the character height of the window's font in pixels, negated.
+// - Its children keep their places when it is resized; where its font family is missing,
+//   the nearest installed sans-serif stands in.
+class TForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ left WRITE setLeft)
+    Q_PROPERTY(int Top READ top WRITE setTop)
+    Q_PROPERTY(int Width READ outerWidth WRITE setOuterWidth)
+    Q_PROPERTY(int Height READ outerHeight WRITE setOuterHeight)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    int left() const { return outer.left(); }
+    void setLeft(int left);
+    int top() const { return outer.top(); }
+    void setTop(int top);
+    int outerWidth() const { return outer.width(); }
+    void setOuterWidth(int width);
+    int outerHeight() const { return outer.height(); }
+    void setOuterHeight(int height);
+    int fontHeight() const;
+    void setFontHeight(int height);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void fitClientToFrame();
+
+    QRect outer;
+    QSize fittedFrame; // the frame the client size was last fitted to
+
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// Static text that sizes itself to its caption, keeping its top-left corner,
+// so that no caption clips whichever font stands in for the layout's own.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    void setText(const QString &caption);
+
+protected:
+    void changeEvent(QEvent *event) override;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QObject>
+
+// The sender type of every click handler: the control that raised the event.
+using TObject = QObject;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <QRadioButton>
+
+// One choice of the window-wide group (every radio button with the same parent).
+// - It is a tab stop only while it is checked, whatever has the focus.
+// - Its whole rectangle takes the click.
+// - OnClick is raised by a mouse click or Space, checked before or not;
+//   the arrow keys move the check along the tab order without raising it.
+class TRadioButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    explicit TRadioButton(QWidget *parent = nullptr);
+
+signals:
+    void OnClick(TObject *Sender);
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void updateTabStop();
+    void moveCheck(bool forward);
+};

@@ -1,0 +1,7 @@
+#include "TRadioGroup.h"
+
+TRadioGroup::TRadioGroup(QWidget *parent)
+    : QGroupBox(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
