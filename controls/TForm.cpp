@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -79,12 +80,34 @@ bool TForm::event(QEvent *event)
     return handled;
 }
 
+bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    // The window manager announces its frame in a window property, which Qt reads only after
+    // this returns and turns into no event of its own; so look again once Qt has seen it.
+    if (!fitQueued) {
+        fitQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            fitQueued = false;
+            fitClientToFrame();
+        }, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
 void TForm::fitClientToFrame()
 {
     // Only a change of frame refits, so that the user's own resizing stands.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame == fittedFrame || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!windowHandle() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return;
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (frame == fittedFrame)
         return;
     fittedFrame = frame;
     resize(outer.size() - frame);
+    // Window managers differ on whether a position asked for is the frame's or the client's,
+    // and QWidget's own idea of the frame lags behind the window's: place the client exactly.
+    windowHandle()->setPosition(outer.topLeft() + QPoint(margins.left(), margins.top()));
 }

@@ -34,11 +34,13 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void fitClientToFrame();
 
     QRect outer;
     QSize fittedFrame; // the frame the client size was last fitted to
+    bool fitQueued = false;
 
 };

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Starts the built program in a real X server (Xvfb), with and without a window manager,
+finds its window as a user's desktop would, checks where it stands, types into it and
+closes it through the window's close request, as a close box does."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
+
+TITLE = "Intel 8080 CPU Registers"
+OUTER = (222, 136, 783, 679)
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        number = reader.readline().strip()
+    if not number:
+        raise SystemExit("Xvfb did not start")
+    return server, ":" + number
+
+
+def window_title(conn, window):
+    for atom in ("_NET_WM_NAME", "WM_NAME"):
+        prop = window.get_full_property(conn.intern_atom(atom), X.AnyPropertyType)
+        if prop and prop.value:
+            value = prop.value
+            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+    return None
+
+
+def find_window(conn, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        pending = [conn.screen().root]
+        while pending:
+            window = pending.pop()
+            try:
+                if window_title(conn, window) == TITLE and window.get_attributes().map_state == X.IsViewable:
+                    return window
+                pending.extend(window.query_tree().children)
+            except Exception:  # a window that went away while we looked
+                continue
+        time.sleep(0.1)
+    raise AssertionError(f"no window titled {TITLE!r} appeared")
+
+
+def outer_rectangle(conn, window):
+    """The rectangle of the window with its frame: the topmost ancestor below the root."""
+    root = conn.screen().root
+    top = window
+    while True:
+        parent = top.query_tree().parent
+        if parent == root:
+            break
+        top = parent
+    geometry = top.get_geometry()
+    origin = top.translate_coords(root, 0, 0)
+    border = geometry.border_width
+    return (-origin.x - border, -origin.y - border,
+            geometry.width + 2 * border, geometry.height + 2 * border)
+
+
+def wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError(what)
+
+
+def type_text(conn, text):
+    for char in text:
+        code = conn.keysym_to_keycode(XK.string_to_keysym(char))
+        xtest.fake_input(conn, X.KeyPress, code)
+        xtest.fake_input(conn, X.KeyRelease, code)
+    conn.sync()
+
+
+def close(conn, window):
+    wm_protocols = conn.intern_atom("WM_PROTOCOLS")
+    delete = conn.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=wm_protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event)
+    conn.flush()
+
+
+def run_once(program, with_window_manager):
+    server, name = start_xvfb()
+    helpers = []
+    try:
+        env = dict(os.environ, DISPLAY=name)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        conn = display.Display(name)
+        if with_window_manager:
+            helpers.append(subprocess.Popen(["openbox"], env=env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for(lambda: conn.screen().root.get_full_property(
+                conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10,
+                "the window manager did not start")
+        app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE)
+        window = find_window(conn)
+        # The frame arrives a moment after the window is mapped.
+        wait_for(lambda: outer_rectangle(conn, window) == OUTER, 10,
+                 f"outer rectangle {outer_rectangle(conn, window)} is not {OUTER}")
+
+        type_text(conn, "1a0")
+        close(conn, window)
+        try:
+            status = app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            raise AssertionError("the program did not end when its window was closed")
+        errors = app.stderr.read().decode(errors="replace")
+        if status != 0:
+            raise AssertionError(f"exit status {status}; stderr: {errors}")
+        print(f"{'with' if with_window_manager else 'without'} a window manager: "
+              f"window at {OUTER}, closed with status 0")
+    finally:
+        for helper in helpers:
+            helper.terminate()
+            helper.wait()
+        server.terminate()
+        server.wait()
+
+
+def main():
+    program = sys.argv[1]
+    run_once(program, with_window_manager=False)
+    if shutil.which("openbox"):
+        run_once(program, with_window_manager=True)
+    else:
+        raise SystemExit("openbox is missing: the setup installs it")
+
+
+if __name__ == "__main__":
+    main()
