@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up the machine, then configures and builds into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-debian.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+cmake --build build --parallel "$(nproc)"

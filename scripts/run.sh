@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, and opens the register panel.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+exec build/app/i8080-registers
