@@ -72,7 +72,7 @@ bool TForm::event(QEvent *event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-        fitClientToFrame();
+        fitToFrame();
         break;
     default:
         break;
@@ -84,30 +84,38 @@ bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *res
 {
     // The window manager announces its frame in a window property, which Qt reads only after
     // this returns and turns into no event of its own; so look again once Qt has seen it.
-    if (!fitQueued) {
+    if (!framePlaced && !fitQueued) {
         fitQueued = true;
         QMetaObject::invokeMethod(this, [this] {
             fitQueued = false;
-            fitClientToFrame();
+            fitToFrame();
         }, Qt::QueuedConnection);
     }
     return QWidget::nativeEvent(eventType, message, result);
 }
 
-void TForm::fitClientToFrame()
+void TForm::fitToFrame()
 {
-    // Only a change of frame refits, so that the user's own resizing stands.
-    if (!windowHandle() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // Once the frame stands where it should, the user's own moving and resizing stand too.
+    if (framePlaced || !windowHandle()
+        || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QMargins margins = windowHandle()->frameMargins();
     if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
         return;
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-    if (frame == fittedFrame)
+    if (frame != fittedFrame) {
+        fittedFrame = frame;
+        resize(outer.size() - frame);
+    }
+    if (windowHandle()->framePosition() == outer.topLeft()) {
+        framePlaced = isVisible() && !frame.isEmpty();
         return;
-    fittedFrame = frame;
-    resize(outer.size() - frame);
+    }
     // Window managers differ on whether a position asked for is the frame's or the client's,
-    // and QWidget's own idea of the frame lags behind the window's: place the client exactly.
-    windowHandle()->setPosition(outer.topLeft() + QPoint(margins.left(), margins.top()));
+    // and some settle it only after mapping: ask again for the client's, a few times at most.
+    if (placementRequests < maxPlacementRequests) {
+        ++placementRequests;
+        windowHandle()->setPosition(outer.topLeft() + QPoint(margins.left(), margins.top()));
+    }
 }

@@ -37,10 +37,14 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    void fitClientToFrame();
+    void fitToFrame();
+
+    static constexpr int maxPlacementRequests = 5;
 
     QRect outer;
     QSize fittedFrame; // the frame the client size was last fitted to
+    int placementRequests = 0;
+    bool framePlaced = false;
     bool fitQueued = false;
 
 };

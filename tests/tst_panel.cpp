@@ -136,6 +136,12 @@ void tst_Panel::windowSettings()
     QCOMPARE(form->windowTitle(), QStringLiteral("Intel 8080 CPU Registers"));
     QCOMPARE(form->frameGeometry(), QRect(222, 136, 783, 679));
 
+    // The layout is in pixels at 96 dots per inch; a denser screen draws it larger.
+    bool scaled = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
+    QCOMPARE(form->devicePixelRatio(), scaled ? scale : 1.0);
+    QCOMPARE(form->grab().size(), form->size() * form->devicePixelRatio());
+
     QCOMPARE(form->font().pixelSize(), 11);
     const QStringList standIns = QFont::substitutes(QStringLiteral("MS Sans Serif"));
     const QString family = QFontInfo(form->font()).family();
