@@ -1,5 +1,11 @@
 #include "Unit1.h"
 
+#include "BinaryStep.h"
+#include "RegisterHint.h"
+
+#include <QApplication>
+
+#include <algorithm>
 #include <array>
 
 TForm1 *Form1 = nullptr;
@@ -9,24 +15,41 @@ namespace {
 struct RegisterField
 {
     TEdit *Ui::Form1::*edit;
+    TLabel *Ui::Form1::*label;
     int width; // binary digits
 };
 
 // In reset order.
 constexpr std::array registerFields{
-    RegisterField{&Ui::Form1::nmeADDR, 16},
-    RegisterField{&Ui::Form1::nmePC, 16},
-    RegisterField{&Ui::Form1::nmeDATA, 8},
-    RegisterField{&Ui::Form1::nmeACC, 8},
-    RegisterField{&Ui::Form1::nmeBreg, 8},
-    RegisterField{&Ui::Form1::nmeCreg, 8},
-    RegisterField{&Ui::Form1::nmeDreg, 8},
-    RegisterField{&Ui::Form1::nmeEreg, 8},
-    RegisterField{&Ui::Form1::nmeHreg, 8},
-    RegisterField{&Ui::Form1::nmeLreg, 8},
-    RegisterField{&Ui::Form1::nmeBCreg, 16},
-    RegisterField{&Ui::Form1::nmeDEreg, 16},
-    RegisterField{&Ui::Form1::nmeHLreg, 16},
+    RegisterField{&Ui::Form1::nmeADDR, &Ui::Form1::Address_Lines, 16},
+    RegisterField{&Ui::Form1::nmePC, &Ui::Form1::Program_Counter, 16},
+    RegisterField{&Ui::Form1::nmeDATA, &Ui::Form1::Data_Lines, 8},
+    RegisterField{&Ui::Form1::nmeACC, &Ui::Form1::Accumulator, 8},
+    RegisterField{&Ui::Form1::nmeBreg, &Ui::Form1::B_Register, 8},
+    RegisterField{&Ui::Form1::nmeCreg, &Ui::Form1::C_Register, 8},
+    RegisterField{&Ui::Form1::nmeDreg, &Ui::Form1::D_Register, 8},
+    RegisterField{&Ui::Form1::nmeEreg, &Ui::Form1::E_Register, 8},
+    RegisterField{&Ui::Form1::nmeHreg, &Ui::Form1::H_Register, 8},
+    RegisterField{&Ui::Form1::nmeLreg, &Ui::Form1::L_Register, 8},
+    RegisterField{&Ui::Form1::nmeBCreg, &Ui::Form1::BC_Register, 16},
+    RegisterField{&Ui::Form1::nmeDEreg, &Ui::Form1::DE_Register, 16},
+    RegisterField{&Ui::Form1::nmeHLreg, &Ui::Form1::HL_Register, 16},
+};
+
+// Which register the Modify button loads from the data lines.
+struct ModifyTarget
+{
+    TRadioButton *Ui::Form1::*choice;
+    TEdit *Ui::Form1::*edit;
+};
+
+constexpr std::array modifyTargets{
+    ModifyTarget{&Ui::Form1::btnModB, &Ui::Form1::nmeBreg},
+    ModifyTarget{&Ui::Form1::btnModC, &Ui::Form1::nmeCreg},
+    ModifyTarget{&Ui::Form1::btnModD, &Ui::Form1::nmeDreg},
+    ModifyTarget{&Ui::Form1::btnModE, &Ui::Form1::nmeEreg},
+    ModifyTarget{&Ui::Form1::btnModH, &Ui::Form1::nmeHreg},
+    ModifyTarget{&Ui::Form1::btnModL, &Ui::Form1::nmeLreg},
 };
 
 } // namespace
@@ -35,6 +58,12 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
+    for (const auto &field : registerFields) {
+        const QString note = field.edit == &Ui::Form1::nmePC
+            ? tr("A click into it copies it to the address lines.")
+            : QString();
+        new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note);
+    }
 }
 
 void TForm1::Apply_PC_to_AddressClick(TObject *)
@@ -59,3 +88,54 @@ void TForm1::CLEARClick(TObject *)
     for (const auto &field : registerFields)
         (this->*field.edit)->setText(QString());
 }
+
+void TForm1::Apply_DE_to_AddressClick(TObject *)
+{
+    nmeADDR->setText(nmeDEreg->text());
+}
+
+void TForm1::Apply_HL_to_AddressClick(TObject *)
+{
+    nmeADDR->setText(nmeHLreg->text());
+}
+
+void TForm1::ModifyClick(TObject *)
+{
+    for (const auto &target : modifyTargets) {
+        if ((this->*target.choice)->isChecked()) {
+            (this->*target.edit)->setText(nmeDATA->text());
+            return;
+        }
+    }
+    QApplication::beep();
+}
+
+void TForm1::step(TEdit *field, int delta)
+{
+    const auto row = std::find_if(registerFields.begin(), registerFields.end(),
+                                  [&](const RegisterField &candidate) { return this->*candidate.edit == field; });
+    Q_ASSERT(row != registerFields.end());
+    if (const auto stepped = stepBinary(field->text(), row->width, delta))
+        field->setText(*stepped);
+    else
+        QApplication::beep();
+}
+
+void TForm1::btnIncBClick(TObject *) { step(nmeBreg, +1); }
+void TForm1::btnIncCClick(TObject *) { step(nmeCreg, +1); }
+void TForm1::btnIncDClick(TObject *) { step(nmeDreg, +1); }
+void TForm1::btnIncEClick(TObject *) { step(nmeEreg, +1); }
+void TForm1::btnIncHClick(TObject *) { step(nmeHreg, +1); }
+void TForm1::btnIncLClick(TObject *) { step(nmeLreg, +1); }
+void TForm1::btnIncBCClick(TObject *) { step(nmeBCreg, +1); }
+void TForm1::btnIncDEClick(TObject *) { step(nmeDEreg, +1); }
+void TForm1::btnIncHLClick(TObject *) { step(nmeHLreg, +1); }
+void TForm1::btnDecBClick(TObject *) { step(nmeBreg, -1); }
+void TForm1::btnDecCClick(TObject *) { step(nmeCreg, -1); }
+void TForm1::btnDecDClick(TObject *) { step(nmeDreg, -1); }
+void TForm1::btnDecEClick(TObject *) { step(nmeEreg, -1); }
+void TForm1::btnDecHClick(TObject *) { step(nmeHreg, -1); }
+void TForm1::btnDecLClick(TObject *) { step(nmeLreg, -1); }
+void TForm1::btnDecBCClick(TObject *) { step(nmeBCreg, -1); }
+void TForm1::btnDecDEClick(TObject *) { step(nmeDEreg, -1); }
+void TForm1::btnDecHLClick(TObject *) { step(nmeHLreg, -1); }

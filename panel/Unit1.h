@@ -18,6 +18,32 @@ public slots:
     void Apply_BC_to_AddressClick(TObject *Sender);
     void RESETClick(TObject *Sender);
     void CLEARClick(TObject *Sender);
+
+    void Apply_DE_to_AddressClick(TObject *Sender);
+    void Apply_HL_to_AddressClick(TObject *Sender);
+    void ModifyClick(TObject *Sender);
+
+    void btnIncBClick(TObject *Sender);
+    void btnIncCClick(TObject *Sender);
+    void btnIncDClick(TObject *Sender);
+    void btnIncEClick(TObject *Sender);
+    void btnIncHClick(TObject *Sender);
+    void btnIncLClick(TObject *Sender);
+    void btnIncBCClick(TObject *Sender);
+    void btnIncDEClick(TObject *Sender);
+    void btnIncHLClick(TObject *Sender);
+    void btnDecBClick(TObject *Sender);
+    void btnDecCClick(TObject *Sender);
+    void btnDecDClick(TObject *Sender);
+    void btnDecEClick(TObject *Sender);
+    void btnDecHClick(TObject *Sender);
+    void btnDecLClick(TObject *Sender);
+    void btnDecBCClick(TObject *Sender);
+    void btnDecDEClick(TObject *Sender);
+    void btnDecHLClick(TObject *Sender);
+
+private:
+    void step(TEdit *field, int delta);
 };
 
 extern TForm1 *Form1;

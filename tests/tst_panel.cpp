@@ -202,6 +202,16 @@ void tst_Panel::commands_data()
     QTest::newRow("apply BC: twice as once") << typed << QStringList{"Apply_BC_to_Address", "Apply_BC_to_Address"}
                                              << with(typed, {{"nmeADDR", typed["nmeBCreg"]}});
 
+    QTest::newRow("apply DE: the pair") << typed << QStringList{"Apply_DE_to_Address"}
+                                        << with(typed, {{"nmeADDR", typed["nmeDEreg"]}});
+    QTest::newRow("apply DE: empty") << with(zeros, {{"nmeDEreg", ""}}) << QStringList{"Apply_DE_to_Address"}
+                                     << with(zeros, {{"nmeDEreg", ""}, {"nmeADDR", ""}});
+    QTest::newRow("apply HL: the pair") << typed << QStringList{"Apply_HL_to_Address"}
+                                        << with(typed, {{"nmeADDR", typed["nmeHLreg"]}});
+    QTest::newRow("apply HL: short, not padded") << with(zeros, {{"nmeHLreg", "11"}})
+                                                 << QStringList{"Apply_HL_to_Address"}
+                                                 << with(zeros, {{"nmeHLreg", "11"}, {"nmeADDR", "11"}});
+
     QTest::newRow("reset: any text") << typed << QStringList{"RESET"} << zeros;
     QTest::newRow("reset: empty fields") << cleared << QStringList{"RESET"} << zeros;
     QTest::newRow("reset: twice as once") << typed << QStringList{"RESET", "RESET"} << zeros;

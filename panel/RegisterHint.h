@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class TEdit;
+
+// Shows, while the mouse rests on a register field, the field's name and, where its text
+// is binary digits, its value in hexadecimal and decimal, worked out from the text of the
+// moment: "BC_Register: 0x00A5 = 165".
+class RegisterHint : public QObject
+{
+    Q_OBJECT
+
+public:
+    RegisterHint(TEdit *field, const QString &name, int width, const QString &note = QString());
+
+    QString text() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TEdit *field;
+    QString name;
+    QString note;
+    int width;
+};
