@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFont>
 #include <QWindow>
@@ -8,17 +9,25 @@
 
 namespace {
 
-void addFontSubstitutes()
+// A screen reader announces a form as a window of its own, not as a pane inside one.
+QAccessibleInterface *formAccessible(const QString &className, QObject *object)
 {
-    // The layout's font belongs to another platform; these share its proportions.
-    static const bool added = [] {
+    auto *form = className == QLatin1String("TForm") ? qobject_cast<TForm *>(object) : nullptr;
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
+void setUpOnce()
+{
+    static const bool done = [] {
+        // The layout's font belongs to another platform; these share its proportions.
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                     QStringLiteral("Arimo"), QStringLiteral("Arial"),
                                     QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+        QAccessible::installFactory(formAccessible);
         return true;
     }();
-    Q_UNUSED(added);
+    Q_UNUSED(done);
 }
 
 } // namespace
@@ -26,7 +35,7 @@ void addFontSubstitutes()
 TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
-    addFontSubstitutes();
+    setUpOnce();
 }
 
 void TForm::setLeft(int left)

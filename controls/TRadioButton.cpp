@@ -2,12 +2,71 @@
 
 #include "ClassicMetricsStyle.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+
+namespace {
+
+// Qt's own radio button toggles for a screen reader without raising clicked(); here pressing
+// or toggling it is a click, as a mouse click or Space is.
+class RadioButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit RadioButtonAccessible(TRadioButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton), button(button)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = button->text();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            button->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TRadioButton *button;
+};
+
+QAccessibleInterface *radioButtonAccessible(const QString &className, QObject *object)
+{
+    auto *button = className == QLatin1String("TRadioButton") ? qobject_cast<TRadioButton *>(object) : nullptr;
+    return button ? new RadioButtonAccessible(button) : nullptr;
+}
+
+} // namespace
 
 TRadioButton::TRadioButton(QWidget *parent)
     : QRadioButton(parent)
 {
     setStyle(ClassicMetricsStyle::instance());
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(radioButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     connect(this, &QAbstractButton::clicked, this, [this] { emit OnClick(this); });
     connect(this, &QAbstractButton::toggled, this, &TRadioButton::updateTabStop);
     updateTabStop();

@@ -12,21 +12,10 @@ import time
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
+from xsession import start_xvfb
+
 TITLE = "Intel 8080 CPU Registers"
 OUTER = (222, 136, 783, 679)
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as reader:
-        number = reader.readline().strip()
-    if not number:
-        raise SystemExit("Xvfb did not start")
-    return server, ":" + number
 
 
 def window_title(conn, window):

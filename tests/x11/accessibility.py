@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Reads the running program the way a screen reader does: over AT-SPI, on the accessibility
+bus of a session of its own, in an X server of its own. Run it under dbus-run-session."""
+
+import os
+import subprocess
+import sys
+import time
+
+from xsession import start_xvfb
+
+TITLE = "Intel 8080 CPU Registers"
+FIELDS = {
+    "Address_Lines": "0000000000000000", "Program_Counter": "0000000000000000",
+    "Data_Lines": "00000000", "Accumulator": "00000000",
+    "B_Register": "00000000", "C_Register": "00000000", "D_Register": "00000000",
+    "E_Register": "00000000", "H_Register": "00000000", "L_Register": "00000000",
+    "BC_Register": "0000000000000000", "DE_Register": "0000000000000000",
+    "HL_Register": "0000000000000000",
+}
+
+
+def wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise AssertionError(what)
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def children_by_role(window):
+    found = {}
+    for child in window:
+        found.setdefault(child.getRoleName(), {})[child.name] = child
+    return found
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names or "press" in names, f"{accessible.name} has no press action: {names}")
+    action.doAction(names.index("Press") if "Press" in names else names.index("press"))
+
+
+def main():
+    program = sys.argv[1]
+    server, name = start_xvfb()
+    os.environ["DISPLAY"] = name
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    app = None
+    try:
+        import pyatspi  # connects to the bus launched above
+
+        app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def find_window():
+            for application in desktop:
+                if application is not None and application.name == "i8080-registers":
+                    for window in application:
+                        if window.name == TITLE and window.childCount == 70:
+                            return window
+            return None
+
+        window = wait_for(find_window, 30, f"no accessible window {TITLE!r}")
+        check(window.getRoleName() == "frame", f"window role is {window.getRoleName()!r}")
+
+        roles = children_by_role(window)
+        fields = roles.get("text", {})
+        check(set(fields) == set(FIELDS), f"fields announced as {sorted(fields)}")
+        for label, zeros in FIELDS.items():
+            check(text_of(fields[label]) == zeros, f"{label} reads {text_of(fields[label])!r}")
+
+        boxes = roles.get("check box", {})
+        check(len(boxes) == 8, f"{len(boxes)} check boxes")
+        check(boxes["CheckBox1"].description == "Check box beside B_Register",
+              f"CheckBox1 is described as {boxes['CheckBox1'].description!r}")
+        check({"RESET", "CLEAR", "Modify", "Apply_PC_to_Address"} <= set(roles.get("push button", {})),
+              f"buttons: {sorted(roles.get('push button', {}))}")
+        check(len(roles.get("radio button", {})) == 24, "radio buttons missing")
+        check("Increment_Register_Pair:" in roles.get("panel", {}) or
+              "Increment_Register_Pair:" in roles.get("grouping", {}), f"frames: {sorted(roles)}")
+
+        press(roles["radio button"]["Increment_B"])
+        wait_for(lambda: text_of(fields["B_Register"]) == "00000001", 5,
+                 f"Increment_B left B_Register at {text_of(fields['B_Register'])!r}")
+        press(roles["push button"]["Apply_BC_to_Address"])
+        press(roles["push button"]["CLEAR"])
+        wait_for(lambda: all(text_of(fields[label]) == "" for label in FIELDS), 5, "CLEAR left text")
+        press(roles["push button"]["RESET"])
+        wait_for(lambda: all(text_of(fields[label]) == zeros for label, zeros in FIELDS.items()), 5,
+                 "RESET did not restore the zeros")
+        print("accessible: 13 fields by their labels, 8 described check boxes, 24 radio buttons; "
+              "Increment_B, CLEAR and RESET pressed through AT-SPI")
+    finally:
+        if app is not None:
+            app.terminate()
+            app.wait()
+        bus.terminate()
+        bus.wait()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()

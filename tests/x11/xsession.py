@@ -1,0 +1,17 @@
+"""An X server of the test's own: Xvfb on the first free display."""
+
+import os
+import subprocess
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        number = reader.readline().strip()
+    if not number:
+        raise SystemExit("Xvfb did not start")
+    return server, ":" + number
