@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2
     xvfb xauth openbox python3 python3-xlib
+    dbus-daemon at-spi2-core python3-pyatspi
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +80,7 @@ private slots:
     void dataLinesKeepSelection();
     void resizingMovesNothing_data();
     void resizingMovesNothing();
+    void captionsFit();
 
 private:
     void showActive();
@@ -436,6 +438,53 @@ void tst_Panel::resizingMovesNothing()
 
     for (auto *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QCOMPARE(child->geometry(), before.value(child->objectName()));
+}
+
+// At any density every caption, and every field's zero text, fits its control's stored size.
+void tst_Panel::captionsFit()
+{
+    showActive();
+    const auto fits = [](const QWidget *control, const QRect &room, const QString &text) {
+        const qreal needed = QFontMetricsF(control->font()).horizontalAdvance(text);
+        if (room.width() >= needed && room.left() >= 0 && room.right() < control->width())
+            return true;
+        qWarning("%s: \"%s\" needs %.1f pixels, has %d", qPrintable(control->objectName()),
+                 qPrintable(text), needed, room.width());
+        return false;
+    };
+
+    for (auto *label : form->findChildren<TLabel *>())
+        QVERIFY(fits(label, label->contentsRect(), label->text()));
+    for (auto *radio : form->findChildren<TRadioButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        QVERIFY(fits(radio, radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio),
+                     radio->text()));
+    }
+    for (auto *button : form->findChildren<TButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QVERIFY(fits(button, button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                     button->text()));
+    }
+    for (auto *frame : form->findChildren<TRadioGroup *>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        QVERIFY(fits(frame, frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame),
+                     frame->title()));
+    }
+    for (auto *field : form->findChildren<TEdit *>()) {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        // QLineEdit keeps two pixels clear on either side of its text.
+        const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).adjusted(2, 0, -2, 0);
+        QVERIFY(fits(field, text, field->text()));
+    }
 }
 
 QTEST_MAIN(tst_Panel)
