@@ -10,8 +10,8 @@
 
 #include <limits>
 
-// Every edit of the text, typed, pasted, dropped or undone, passes through the validator,
-// so this is where the user's limit is kept; setText passes untouched.
+// Every change of the text, typed, pasted, dropped, undone or set, passes through the
+// validator, so this is where the user's limit is kept; setText passes untouched.
 class UserInputLimit : public QValidator
 {
 public:
@@ -22,20 +22,21 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (edit->settingText || edit->userMaxLength <= 0)
-            return Acceptable;
-        const auto limited = limitInsertion(edit->textBeforeEdit, input, pos, edit->userMaxLength);
-        if (!limited)
-            return Acceptable;
-        if (limited->text == edit->textBeforeEdit)
-            return Invalid; // nothing fits: the line edit undoes the keystroke itself
-        input = limited->text;
-        pos = limited->cursor;
+        if (!edit->settingText && edit->userMaxLength > 0) {
+            if (const auto limited = limitInsertion(accepted, input, pos, edit->userMaxLength)) {
+                if (limited->text == accepted)
+                    return Invalid; // nothing fits: the line edit undoes the keystroke itself
+                input = limited->text;
+                pos = limited->cursor;
+            }
+        }
+        accepted = input;
         return Acceptable;
     }
 
 private:
     TEdit *edit;
+    mutable QString accepted; // the text as it stood after the last change
 };
 
 TEdit::TEdit(QWidget *parent)
@@ -45,7 +46,6 @@ TEdit::TEdit(QWidget *parent)
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     setValidator(new UserInputLimit(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { textBeforeEdit = text; });
 }
 
 void TEdit::setText(const QString &text)

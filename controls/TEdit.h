@@ -47,7 +47,6 @@ protected:
 private:
     friend class UserInputLimit;
 
-    QString textBeforeEdit;
     int userMaxLength = 0;
     bool hideSelection = true;
     bool settingText = false;

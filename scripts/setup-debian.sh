@@ -10,6 +10,7 @@ packages=(
     xvfb xauth openbox python3 python3-xlib
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev
+    libbenchmark-dev
 )
 
 missing=()

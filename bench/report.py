@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Prints one table from the command benchmarks (Google Benchmark JSON) and the start-up
+measurements (startup.py JSON): each figure as a ratio to its floor or baseline."""
+
+import json
+import sys
+
+SIZES = {0: "start texts", 1024: "1 KiB", 65536: "64 KiB", 1048576: "1 MiB"}
+GOAL = 1.10
+
+
+def medians(path):
+    with open(path) as source:
+        data = json.load(source)
+    found = {}
+    for run in data["benchmarks"]:
+        if run.get("aggregate_name") != "median":
+            continue
+        command, kind, size = run["run_name"].split("/")[:3]
+        found[(command, kind, int(size))] = run["real_time"]  # microseconds
+    return found, data.get("context", {})
+
+
+def main():
+    commands, context = medians(sys.argv[1])
+    with open(sys.argv[2]) as source:
+        startup = json.load(source)
+
+    print(f"Machine: {context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz, "
+          f"offscreen Qt platform for the commands, Xvfb for start-up; medians of "
+          f"{startup['program']['runs']} starts and of 3 benchmark repetitions.\n")
+    print("| command | text | program (µs) | floor (µs) | ratio |")
+    print("|---|---|---:|---:|---:|")
+    missed = []
+    for command in dict.fromkeys(name for name, _, _ in commands):
+        for size, label in SIZES.items():
+            program = commands.get((command, "program", size))
+            floor = commands.get((command, "floor", size))
+            if program is None or floor is None:
+                continue
+            if floor < 0.05:  # no setText at all: a text that is no number is left alone
+                print(f"| {command} | {label} | {program:.2f} | none | - |")
+                continue
+            ratio = program / floor
+            if ratio > GOAL:
+                missed.append(f"{command} on {label}: {ratio:.2f}")
+            print(f"| {command} | {label} | {program:.2f} | {floor:.2f} | {ratio:.2f} |")
+
+    print("\n| start-up | program | baseline | ratio |")
+    print("|---|---:|---:|---:|")
+    p, b = startup["program"], startup["baseline"]
+    for key, label, unit in (("startup_ms", "to the window shown", "ms"), ("peak_kib", "peak memory", "KiB")):
+        ratio = p[key] / b[key]
+        if ratio > GOAL:
+            missed.append(f"{label}: {ratio:.2f}")
+        print(f"| {label} | {p[key]:.1f} {unit} | {b[key]:.1f} {unit} | {ratio:.2f} |")
+
+    print("\nGoal: every ratio within %.2f." % GOAL + (" Missed: " + "; ".join(missed) if missed else " All met."))
+
+
+if __name__ == "__main__":
+    main()
