@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 // Every change of the text, typed, pasted, dropped, undone or set, passes through the
@@ -16,13 +17,13 @@ class UserInputLimit : public QValidator
 {
 public:
     explicit UserInputLimit(TEdit *edit)
-        : QValidator(edit), edit(edit)
+        : QValidator(edit), edit(edit), accepted(edit->text())
     {
     }
 
     State validate(QString &input, int &pos) const override
     {
-        if (!edit->settingText && edit->userMaxLength > 0) {
+        if (!edit->settingText) {
             if (const auto limited = limitInsertion(accepted, input, pos, edit->userMaxLength)) {
                 if (limited->text == accepted)
                     return Invalid; // nothing fits: the line edit undoes the keystroke itself
@@ -45,7 +46,16 @@ TEdit::TEdit(QWidget *parent)
     setStyle(ClassicMetricsStyle::instance());
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new UserInputLimit(this));
+}
+
+void TEdit::setUserLimit(int limit)
+{
+    // Only a limited edit pays for the check.
+    userMaxLength = std::max(limit, 0);
+    if (userMaxLength > 0 && !validator())
+        setValidator(new UserInputLimit(this));
+    else if (userMaxLength == 0 && validator())
+        delete validator();
 }
 
 void TEdit::setText(const QString &text)

@@ -28,7 +28,7 @@ public:
     void setText(const QString &text);
 
     int userLimit() const { return userMaxLength; }
-    void setUserLimit(int limit) { userMaxLength = limit; }
+    void setUserLimit(int limit);
     bool hidesSelection() const { return hideSelection; }
     void setHidesSelection(bool hide) { hideSelection = hide; }
     QColor color() const;
