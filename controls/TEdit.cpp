@@ -1,7 +1,6 @@
 #include "TEdit.h"
 
 #include "ClassicMetricsStyle.h"
-
 #include "InsertionLimit.h"
 
 #include <QFocusEvent>

@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "testsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -30,7 +31,6 @@ private:
     {
         return QAccessible::queryAccessibleInterface(form->findChild<QWidget *>(name));
     }
-    void showActive();
 
     std::unique_ptr<TForm1> form;
 };
@@ -46,12 +46,6 @@ void tst_Accessibility::cleanup()
     form.reset();
 }
 
-void tst_Accessibility::showActive()
-{
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
 
 void tst_Accessibility::names_data()
 {
@@ -146,7 +140,7 @@ void tst_Accessibility::pressAction()
     QFETCH(QString, field);
     QFETCH(QString, expected);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     form->findChild<TEdit *>("nmeBreg")->setText("101");
     form->findChild<TEdit *>("nmePC")->setText("11");
 
@@ -160,7 +154,7 @@ void tst_Accessibility::pressAction()
 
 void tst_Accessibility::keyboardReachesEveryControl()
 {
-    showActive();
+    QVERIFY(showActive(form.get()));
     QSet<QString> reached;
     // Tab walks every edit, check box and button; one radio button joins it once checked,
     // and the arrow keys take the check to every other.

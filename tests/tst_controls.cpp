@@ -1,4 +1,5 @@
 #include "TButton.h"
+#include "testsupport.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -43,7 +44,6 @@ private slots:
     void labelFitsCaption();
 
 private:
-    void showActive();
 
     std::unique_ptr<QWidget> window;
 };
@@ -60,12 +60,6 @@ void tst_Controls::cleanup()
     window.reset();
 }
 
-void tst_Controls::showActive()
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-}
 
 void tst_Controls::editClick_data()
 {
@@ -94,7 +88,7 @@ void tst_Controls::editClick()
     edit->setGeometry(10, 10, 100, 21);
     auto *other = new TEdit(window.get());
     other->setGeometry(10, 50, 100, 21);
-    showActive();
+    QVERIFY(showActive(window.get()));
     (focusedBefore ? edit : other)->setFocus();
 
     QSignalSpy spy(edit, &TEdit::OnClick);
@@ -118,7 +112,7 @@ void tst_Controls::editClick()
 void tst_Controls::editTakesAnyLength()
 {
     auto *edit = new TEdit(window.get());
-    showActive();
+    QVERIFY(showActive(window.get()));
     edit->setFocus();
 
     const QString set(100000, QLatin1Char('1'));
@@ -174,7 +168,7 @@ void tst_Controls::editUserLimit()
 
     auto *edit = new TEdit(window.get());
     edit->setProperty("MaxLength", 16);
-    showActive();
+    QVERIFY(showActive(window.get()));
     edit->setFocus();
     edit->setText(start);
     edit->setSelection(selectFrom, selectLength);
@@ -192,7 +186,7 @@ void tst_Controls::editUserLimitLeavesSetTextAlone()
 {
     auto *edit = new TEdit(window.get());
     edit->setProperty("MaxLength", 16);
-    showActive();
+    QVERIFY(showActive(window.get()));
     edit->setFocus();
 
     const QString longer(20, QLatin1Char('1'));
@@ -263,7 +257,7 @@ void tst_Controls::editHideSelection()
     edit->setProperty("HideSelection", hideSelection);
     auto *other = new TEdit(window.get());
     other->move(0, 40);
-    showActive();
+    QVERIFY(showActive(window.get()));
 
     edit->setFocus(Qt::TabFocusReason);
     edit->setSelection(1, 3);
@@ -279,7 +273,7 @@ void tst_Controls::radioTabStopFollowsCheck()
         radios[i] = new TRadioButton(window.get());
         radios[i]->setGeometry(10, 10 + 20 * i, 100, 17);
     }
-    showActive();
+    QVERIFY(showActive(window.get()));
     const auto tabStops = [&] {
         QList<bool> stops;
         for (auto *radio : radios)
@@ -304,7 +298,7 @@ void tst_Controls::radioWholeRectangleClicks()
     auto *radio = new TRadioButton(window.get());
     radio->setText("A");
     radio->setGeometry(10, 10, 150, 17);
-    showActive();
+    QVERIFY(showActive(window.get()));
     QSignalSpy spy(radio, &TRadioButton::OnClick);
 
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(145, 15));
@@ -323,7 +317,7 @@ void tst_Controls::radioArrowsMoveCheckOnly()
     }
     auto *edit = new TEdit(window.get());
     edit->move(200, 10);
-    showActive();
+    QVERIFY(showActive(window.get()));
     radios[0]->setChecked(true);
     radios[0]->setFocus(Qt::TabFocusReason);
 
@@ -359,7 +353,7 @@ void tst_Controls::radioClickRaisesEvenWhenChecked()
     radio->setGeometry(10, 10, 100, 17);
     // A lone radio button is no group to Qt, and a second click would clear it.
     new TRadioButton(window.get());
-    showActive();
+    QVERIFY(showActive(window.get()));
     radio->setFocus();
     QSignalSpy spy(radio, &TRadioButton::OnClick);
 
@@ -378,7 +372,7 @@ void tst_Controls::checkBoxWholeRectangleClicks()
     auto *box = new TCheckBox(window.get());
     box->setText("A");
     box->setGeometry(10, 10, 150, 17);
-    showActive();
+    QVERIFY(showActive(window.get()));
 
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(145, 15));
     QVERIFY(box->isChecked());
@@ -406,7 +400,7 @@ void tst_Controls::buttonKeys()
     QFETCH(int, clicks);
 
     auto *button = new TButton(window.get());
-    showActive();
+    QVERIFY(showActive(window.get()));
     button->setFocus();
     QSignalSpy spy(button, &TButton::OnClick);
 

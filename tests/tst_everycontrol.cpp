@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -12,10 +13,7 @@ using Texts = QHash<QString, QString>;
 
 namespace {
 
-const QStringList fieldNames{
-    "nmeADDR", "nmePC", "nmeDATA", "nmeACC", "nmeBreg", "nmeCreg", "nmeDreg",
-    "nmeEreg", "nmeHreg", "nmeLreg", "nmeBCreg", "nmeDEreg", "nmeHLreg",
-};
+const QStringList fieldNames = registerFieldNames();
 
 } // namespace
 
@@ -40,7 +38,6 @@ private slots:
     void registerHints();
 
 private:
-    void showActive();
     TEdit *edit(const QString &name) const { return form->findChild<TEdit *>(name); }
     TRadioButton *radio(const QString &name) const { return form->findChild<TRadioButton *>(name); }
     Texts fieldTexts() const;
@@ -60,12 +57,6 @@ void tst_EveryControl::cleanup()
     form.reset();
 }
 
-void tst_EveryControl::showActive()
-{
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
 
 Texts tst_EveryControl::fieldTexts() const
 {
@@ -114,7 +105,7 @@ void tst_EveryControl::stepButtons()
     QFETCH(QString, before);
     QFETCH(QString, after);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     edit(field)->setText(before);
     Texts expected = fieldTexts();
     expected.insert(field, after);
@@ -135,7 +126,7 @@ void tst_EveryControl::checkedRadioActsAgain()
 {
     QFETCH(bool, bySpace);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     QTest::mouseClick(radio("btnIncBC"), Qt::LeftButton);
     QCOMPARE(edit("nmeBCreg")->text(), QStringLiteral("0000000000000001"));
     if (bySpace)
@@ -147,7 +138,7 @@ void tst_EveryControl::checkedRadioActsAgain()
 
 void tst_EveryControl::arrowsChangeNoField()
 {
-    showActive();
+    QVERIFY(showActive(form.get()));
     QTest::mouseClick(radio("btnIncB"), Qt::LeftButton);
     const Texts before = fieldTexts();
 
@@ -181,7 +172,7 @@ void tst_EveryControl::modify()
     QFETCH(QString, choice);
     QFETCH(QString, field);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     edit("nmeDATA")->setText("data bus text");
     if (!choice.isEmpty())
         radio(choice)->setChecked(true);
@@ -236,7 +227,7 @@ void tst_EveryControl::registerHints()
     QFETCH(QString, text);
     QFETCH(QString, hint);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     auto *target = edit(field);
     target->setText("11110000");
     target->setText(text);

@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,17 +15,10 @@ using Texts = QHash<QString, QString>;
 
 namespace {
 
-// What the panel must show after RESET, independent of how the program stores it.
-const QList<std::pair<QString, int>> fieldWidths{
-    {"nmeADDR", 16}, {"nmePC", 16}, {"nmeDATA", 8}, {"nmeACC", 8}, {"nmeBreg", 8},
-    {"nmeCreg", 8}, {"nmeDreg", 8}, {"nmeEreg", 8}, {"nmeHreg", 8}, {"nmeLreg", 8},
-    {"nmeBCreg", 16}, {"nmeDEreg", 16}, {"nmeHLreg", 16},
-};
-
 Texts zeroTexts()
 {
     Texts texts;
-    for (const auto &[name, width] : fieldWidths)
+    for (const auto &[name, width] : registerFieldWidths)
         texts.insert(name, QString(width, QLatin1Char('0')));
     return texts;
 }
@@ -32,7 +26,7 @@ Texts zeroTexts()
 Texts emptyTexts()
 {
     Texts texts;
-    for (const auto &[name, width] : fieldWidths)
+    for (const auto &[name, width] : registerFieldWidths)
         texts.insert(name, QString());
     return texts;
 }
@@ -42,7 +36,7 @@ Texts typedTexts()
 {
     Texts texts;
     int n = 0;
-    for (const auto &[name, width] : fieldWidths)
+    for (const auto &[name, width] : registerFieldWidths)
         texts.insert(name, QStringLiteral("typed-%1-%2").arg(name).arg(++n));
     return texts;
 }
@@ -83,7 +77,6 @@ private slots:
     void captionsFit();
 
 private:
-    void showActive();
     TEdit *edit(const QString &name) const { return form->findChild<TEdit *>(name); }
     Texts fieldTexts() const;
 
@@ -101,17 +94,11 @@ void tst_Panel::cleanup()
     form.reset();
 }
 
-void tst_Panel::showActive()
-{
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
 
 Texts tst_Panel::fieldTexts() const
 {
     Texts texts;
-    for (const auto &[name, width] : fieldWidths) {
+    for (const auto &[name, width] : registerFieldWidths) {
         auto *field = edit(name);
         texts.insert(name, field ? field->text() : QStringLiteral("<missing>"));
     }
@@ -134,7 +121,7 @@ void tst_Panel::startState()
 
 void tst_Panel::windowSettings()
 {
-    showActive();
+    QVERIFY(showActive(form.get()));
     QCOMPARE(form->windowTitle(), QStringLiteral("Intel 8080 CPU Registers"));
     QCOMPARE(form->frameGeometry(), QRect(222, 136, 783, 679));
 
@@ -231,7 +218,7 @@ void tst_Panel::commands()
     QFETCH(QStringList, clicked);
     QFETCH(Texts, expected);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     for (auto it = given.begin(); it != given.end(); ++it)
         edit(it.key())->setText(it.value());
     auto *box = form->findChild<TCheckBox *>("CheckBox3");
@@ -252,7 +239,7 @@ void tst_Panel::commands()
 
 void tst_Panel::clickIntoProgramCounter()
 {
-    showActive();
+    QVERIFY(showActive(form.get()));
     auto *pc = edit("nmePC");
     auto *address = edit("nmeADDR");
     pc->setText("1111000011110000");
@@ -290,7 +277,7 @@ void tst_Panel::programCounterLimit()
     QFETCH(QString, field);
     QFETCH(bool, limited);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     auto *target = edit(field);
     target->setFocus(Qt::TabFocusReason);
 
@@ -306,7 +293,7 @@ void tst_Panel::programCounterLimit()
 
 void tst_Panel::firstFocus()
 {
-    showActive();
+    QVERIFY(showActive(form.get()));
     auto *first = edit("nmeBreg");
     QCOMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->selectedText(), QStringLiteral("00000000"));
@@ -341,7 +328,7 @@ void tst_Panel::tabWalk()
     QFETCH(bool, backwards);
     QFETCH(QString, to);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     if (!checked.isEmpty())
         form->findChild<TRadioButton *>(checked)->setChecked(true);
     if (!focusedBefore.isEmpty())
@@ -374,7 +361,7 @@ void tst_Panel::oneRadioGroup()
     QFETCH(QString, first);
     QFETCH(QString, second);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     QTest::mouseClick(form->findChild<TRadioButton *>(first), Qt::LeftButton);
     QTest::mouseClick(form->findChild<TRadioButton *>(second), Qt::LeftButton);
 
@@ -400,7 +387,7 @@ void tst_Panel::dataLinesKeepSelection()
     QFETCH(QString, field);
     QFETCH(QString, selectedAfter);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     auto *target = edit(field);
     QTest::mouseClick(target, Qt::LeftButton);
     target->setSelection(2, 3);
@@ -424,7 +411,7 @@ void tst_Panel::resizingMovesNothing()
     QFETCH(bool, maximise);
     QFETCH(QSize, size);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     QHash<QString, QRect> before;
     for (auto *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         before.insert(child->objectName(), child->geometry());
@@ -443,7 +430,7 @@ void tst_Panel::resizingMovesNothing()
 // At any density every caption, and every field's zero text, fits its control's stored size.
 void tst_Panel::captionsFit()
 {
-    showActive();
+    QVERIFY(showActive(form.get()));
     const auto fits = [](const QWidget *control, const QRect &room, const QString &text) {
         const qreal needed = QFontMetricsF(control->font()).horizontalAdvance(text);
         if (room.width() >= needed && room.left() >= 0 && room.right() < control->width())

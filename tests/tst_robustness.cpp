@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,10 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList fieldNames{
-    "nmeADDR", "nmePC", "nmeDATA", "nmeACC", "nmeBreg", "nmeCreg", "nmeDreg",
-    "nmeEreg", "nmeHreg", "nmeLreg", "nmeBCreg", "nmeDEreg", "nmeHLreg",
-};
+const QStringList fieldNames = registerFieldNames();
 
 QString mebibyteText(QChar first)
 {
@@ -44,7 +42,6 @@ private slots:
     void monkey();
 
 private:
-    void showActive();
     TEdit *edit(const QString &name) const { return form->findChild<TEdit *>(name); }
     void click(const char *button) { QTest::mouseClick(form->findChild<QAbstractButton *>(button), Qt::LeftButton); }
 
@@ -66,12 +63,6 @@ void tst_Robustness::cleanup()
     form.reset();
 }
 
-void tst_Robustness::showActive()
-{
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
 
 void tst_Robustness::mebibytePaste_data()
 {
@@ -86,7 +77,7 @@ void tst_Robustness::mebibytePaste()
 {
     QFETCH(QString, field);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     auto *target = edit(field);
     target->setFocus(Qt::TabFocusReason);
     const QString huge = mebibyteText(QLatin1Char('0'));
@@ -98,7 +89,7 @@ void tst_Robustness::mebibytePaste()
 
 void tst_Robustness::commandsOnMebibyteTexts()
 {
-    showActive();
+    QVERIFY(showActive(form.get()));
     // The fields the commands read from, and one they only reset and clear.
     const QStringList hugeFields{"nmePC", "nmeDATA", "nmeBCreg", "nmeDEreg", "nmeHLreg", "nmeACC"};
     QHash<QString, QString> texts;
@@ -152,7 +143,7 @@ void tst_Robustness::anyCharacterKept()
 {
     QFETCH(QString, text);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     // Set by the program, then copied by the commands.
     edit("nmePC")->setText(text);
     click("Apply_PC_to_Address");
@@ -206,7 +197,7 @@ void tst_Robustness::monkey()
     qInfo("monkey seed %u (replay with MONKEY_SEED=%u)", used, used);
     QRandomGenerator random(used);
 
-    showActive();
+    QVERIFY(showActive(form.get()));
     // Proof that the events reach the panel: the fields change often along the way.
     int changes = 0;
     for (const auto &name : fieldNames)

@@ -5,9 +5,8 @@ bus of a session of its own, in an X server of its own. Run it under dbus-run-se
 import os
 import subprocess
 import sys
-import time
 
-from xsession import start_xvfb
+from xsession import start_xvfb, wait_for
 
 TITLE = "Intel 8080 CPU Registers"
 FIELDS = {
@@ -18,16 +17,6 @@ FIELDS = {
     "BC_Register": "0000000000000000", "DE_Register": "0000000000000000",
     "HL_Register": "0000000000000000",
 }
-
-
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.2)
-    raise AssertionError(what)
 
 
 def check(condition, what):

@@ -12,7 +12,7 @@ import time
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
-from xsession import start_xvfb
+from xsession import start_xvfb, wait_for
 
 TITLE = "Intel 8080 CPU Registers"
 OUTER = (222, 136, 783, 679)
@@ -68,16 +68,6 @@ def ancestry(conn, window):
         chain.append(f"0x{window.id:x} at {-o.x},{-o.y} {g.width}x{g.height} border {g.border_width}")
         window = window.query_tree().parent
     return "; ".join(chain)
-
-
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(what)
 
 
 def type_text(conn, text):

@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import time
 
 
 def start_xvfb(screen="1280x1024x24"):
@@ -15,3 +16,14 @@ def start_xvfb(screen="1280x1024x24"):
     if not number:
         raise SystemExit("Xvfb did not start")
     return server, ":" + number
+
+
+def wait_for(predicate, timeout, what):
+    """The predicate's first true value within the timeout, or an AssertionError saying what."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError(what)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <utility>
+
+// The thirteen register fields with their widths, as the panel must show them; written out
+// here, apart from the program's own table, so that the tests check that table.
+inline const QList<std::pair<QString, int>> registerFieldWidths{
+    {"nmeADDR", 16}, {"nmePC", 16}, {"nmeDATA", 8}, {"nmeACC", 8}, {"nmeBreg", 8},
+    {"nmeCreg", 8}, {"nmeDreg", 8}, {"nmeEreg", 8}, {"nmeHreg", 8}, {"nmeLreg", 8},
+    {"nmeBCreg", 16}, {"nmeDEreg", 16}, {"nmeHLreg", 16},
+};
+
+inline QStringList registerFieldNames()
+{
+    QStringList names;
+    for (const auto &[name, width] : registerFieldWidths)
+        names << name;
+    return names;
+}
+
+// Shows the window and waits until it is active, as focus and Tab need.
+[[nodiscard]] inline bool showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
