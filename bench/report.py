@@ -28,7 +28,7 @@ def main():
 
     print(f"Machine: {context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz, "
           f"offscreen Qt platform for the commands, Xvfb for start-up; medians of "
-          f"{startup['program']['runs']} starts and of 3 benchmark repetitions.\n")
+          f"{startup['program']['runs']} starts and of 5 benchmark repetitions.\n")
     print("| command | text | program (µs) | floor (µs) | ratio |")
     print("|---|---|---:|---:|---:|")
     missed = []

@@ -8,7 +8,7 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-bench --parallel "$(nproc)" --target i8080-registers bench_commands baseline_window > /dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-build-bench/bench/bench_commands --benchmark_repetitions=3 --benchmark_min_time=0.2 \
+build-bench/bench/bench_commands --benchmark_repetitions=5 --benchmark_min_time=0.1 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/commands.json" --benchmark_out_format=json > /dev/null
 /usr/bin/python3 bench/startup.py build-bench/app/i8080-registers build-bench/bench/baseline_window 15 > "$out/startup.json"
