@@ -1,6 +1,7 @@
 // Each command of the panel against its floor: the same number of bare QLineEdit::setText
 // calls with the same texts, on the start texts and on 1 KiB, 64 KiB and 1 MiB texts.
 #include "Unit1.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,22 +15,13 @@
 
 namespace {
 
-struct Field
-{
-    const char *name;
-    int width;
-};
-
-constexpr std::array<Field, 13> fields{{
-    {"nmeADDR", 16}, {"nmePC", 16}, {"nmeDATA", 8}, {"nmeACC", 8}, {"nmeBreg", 8}, {"nmeCreg", 8},
-    {"nmeDreg", 8}, {"nmeEreg", 8}, {"nmeHreg", 8}, {"nmeLreg", 8}, {"nmeBCreg", 16},
-    {"nmeDEreg", 16}, {"nmeHLreg", 16},
-}};
+// The thirteen fields, in reset order, with their widths.
+const auto &fields = registerFieldWidths;
 
 // 0 stands for the start texts: each field's zeros.
-QString textFor(const Field &field, qsizetype size)
+QString textFor(qsizetype field, qsizetype size)
 {
-    return size == 0 ? QString(field.width, QLatin1Char('0')) : QString(size, QLatin1Char('1'));
+    return size == 0 ? QString(fields[field].second, QLatin1Char('0')) : QString(size, QLatin1Char('1'));
 }
 
 struct Command
@@ -55,8 +47,8 @@ constexpr std::array<Command, 8> commands{{
 
 int indexOf(const char *name)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (name && qstrcmp(fields[i].name, name) == 0)
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (name && fields[i].first == QLatin1String(name))
             return int(i);
     }
     return -1;
@@ -75,11 +67,11 @@ void prepare(benchmark::State &state, const Command &command, const std::vector<
 
 void fill(const std::vector<QLineEdit *> &edits, qsizetype size)
 {
-    for (std::size_t i = 0; i < edits.size(); ++i) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
         if (auto *edit = qobject_cast<TEdit *>(edits[i]))
-            edit->setText(textFor(fields[i], size));
+            edit->setText(textFor(i, size));
         else
-            edits[i]->setText(textFor(fields[i], size));
+            edits[i]->setText(textFor(i, size));
     }
 }
 
@@ -89,7 +81,7 @@ void runProgram(benchmark::State &state, const Command &command)
     TForm1 form;
     std::vector<QLineEdit *> edits;
     for (const auto &field : fields)
-        edits.push_back(form.findChild<TEdit *>(field.name));
+        edits.push_back(form.findChild<TEdit *>(field.first));
     if (command.checked)
         form.findChild<TRadioButton *>(command.checked)->setChecked(true);
     fill(edits, size);
@@ -113,13 +105,13 @@ void runFloor(benchmark::State &state, const Command &command)
     QWidget window;
     window.setFont(panel.font());
     std::vector<QLineEdit *> edits;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
         auto *edit = new QLineEdit(&window);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edits.push_back(edit);
     }
     fill(edits, size);
-    const QString sourceText = command.source ? textFor(fields[indexOf(command.source)], size) : QString();
+    const QString sourceText = command.source ? textFor(indexOf(command.source), size) : QString();
     const int destination = indexOf(command.destination);
     const bool resets = command.handler == &TForm1::RESETClick;
     const bool steps = command.handler == &TForm1::btnIncBClick;
@@ -130,8 +122,8 @@ void runFloor(benchmark::State &state, const Command &command)
             state.PauseTiming();
             fill(edits, size);
             state.ResumeTiming();
-            for (std::size_t i = 0; i < fields.size(); ++i)
-                edits[i]->setText(resets ? QString(fields[i].width, QLatin1Char('0')) : QString());
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                edits[i]->setText(resets ? textFor(i, 0) : QString());
         } else if (stepsSomething) {
             edits[destination]->setText(QString::number(++stepped & 0xff, 2).rightJustified(8, QLatin1Char('0')));
         } else if (!steps) {
