@@ -5,28 +5,9 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-QAccessibleInterface *editAccessible(const QString &className, QObject *object)
-{
-    auto *edit = className == QLatin1String("TEdit") ? qobject_cast<TEdit *>(object) : nullptr;
-    return edit ? new EditAccessible(edit) : nullptr;
-}
-
-} // namespace
-
 EditAccessible::EditAccessible(TEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
-}
-
-void EditAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(editAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 TEdit *EditAccessible::edit() const

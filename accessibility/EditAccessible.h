@@ -17,9 +17,6 @@ class EditAccessible : public QAccessibleWidget,
 public:
     explicit EditAccessible(TEdit *edit);
 
-    // Makes every TEdit answer with this interface.
-    static void install();
-
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrokenDisplay.h"
+
+#include "FatalExit.h"
 #include "X11Connection.h"
 
 #include <QString>
@@ -7,8 +9,6 @@
 #include <xcb/xcb.h>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -23,14 +23,9 @@ bool connectionBroken()
 
 void watchMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
-        std::fprintf(stderr, "i8080-registers: the connection to the display broke (%s)\n",
-                     qPrintable(text));
-        std::fflush(nullptr);
-        // Qt would exit(1) next, or Xlib would first print its own report: ending here, with
-        // no destructors run under a dead display, keeps the one line and the status.
-        std::_Exit(EXIT_FAILURE);
-    }
+    // Qt would exit(1) next, or Xlib would first print its own report.
+    if (text.startsWith(QLatin1String("The X11 connection broke")))
+        exitWithOneLine(QStringLiteral("the connection to the display broke (%1)").arg(text));
     if (context.category && QByteArrayView(context.category).startsWith("qt.qpa")
         && connectionBroken())
         return;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TApplication.h"
+
+#include "AccessibleFactory.h"
 #include "BrokenDisplay.h"
+#include "CaretBlink.h"
+#include "FatalExit.h"
 #include "TerminationSignal.h"
 
 #include <QByteArray>
@@ -9,12 +13,9 @@
 #include <QList>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
+#include <mutex>
 
 namespace {
-
-constexpr char programName[] = "i8080-registers";
 
 struct HeldMessage
 {
@@ -23,12 +24,15 @@ struct HeldMessage
     QString text;
 };
 
+// Qt may log from any thread while the platform comes up.
+std::mutex heldMessagesLock;
 QList<HeldMessage> heldMessages;
 
 // While the platform comes up its messages are held back: on success they are passed on as
 // they came, and on failure one line replaces Qt's advice and its abort.
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    const std::lock_guard lock(heldMessagesLock);
     if (type != QtFatalMsg) {
         heldMessages.append({type, QByteArray(context.category), text});
         return;
@@ -40,9 +44,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
             break;
         }
     }
-    std::fprintf(stderr, "%s: no display could be opened (%s)\n", programName, qPrintable(reason));
-    std::fflush(stderr);
-    std::exit(EXIT_FAILURE);
+    exitWithOneLine(QStringLiteral("no display could be opened (%1)").arg(reason));
 }
 
 } // namespace
@@ -52,13 +54,19 @@ TApplication::TApplication(int &argc, char **argv)
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    for (const auto &held : std::as_const(heldMessages)) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
-        previous(held.type, context, held.text);
+    QList<HeldMessage> held;
+    {
+        const std::lock_guard lock(heldMessagesLock);
+        held.swap(heldMessages);
     }
-    heldMessages.clear();
+    for (const auto &message : std::as_const(held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        previous(message.type, context, message.text);
+    }
     endInOneLineWhenTheDisplayBreaks();
     closeWindowsOnTerminationSignal();
+    installAccessibleInterfaces();
+    CaretBlink::install();
 }
 
 TApplication::~TApplication() = default;

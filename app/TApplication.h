@@ -8,7 +8,9 @@
 
 // The application object: brings the platform up, owns the forms it creates and runs the
 // event loop. The first form created is the main window; closing it ends the run.
-// Where no display can be opened, it says so in one line and exits with status 1.
+// - Where no display can be opened, or the display goes away later, it says so in one line
+//   and exits with status 1; SIGTERM and SIGHUP close the windows, ending with status 0.
+// - It gives the controls their screen-reader interfaces and the caret its idle policy.
 class TApplication
 {
 public:

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TEdit.h"
 
-#include "CaretBlink.h"
 #include "ClassicMetricsStyle.h"
-#include "EditAccessible.h"
 #include "InsertionLimit.h"
 
 #include <QAccessible>
@@ -21,8 +19,6 @@ TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setStyle(ClassicMetricsStyle::instance());
-    EditAccessible::install();
-    CaretBlink::install();
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     applyPalette();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "IndicatorButton.h"
 #include "TObject.h"
 
 #include <QRadioButton>
@@ -10,7 +11,7 @@
 // - Its whole rectangle takes the click.
 // - OnClick is raised by a mouse click or Space, checked before or not;
 //   the arrow keys move the check along the tab order without raising it.
-class TRadioButton : public QRadioButton
+class TRadioButton : public IndicatorButton<QRadioButton>
 {
     Q_OBJECT
 
@@ -21,7 +22,6 @@ signals:
     void OnClick(TObject *Sender);
 
 protected:
-    bool hitButton(const QPoint &pos) const override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

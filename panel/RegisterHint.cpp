@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RegisterHint.h"
 
-#include "BinaryText.h"
+#include "BinaryNumber.h"
 #include "TEdit.h"
 
 #include <QHelpEvent>

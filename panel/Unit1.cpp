@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
-#include "BinaryStep.h"
+#include "Announcer.h"
+#include "BinaryNumber.h"
 #include "RegisterHint.h"
+#include "SpokenNames.h"
 
 #include <QApplication>
 
@@ -59,7 +61,7 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
-    NameControlsForSpeech();
+    nameControlsForSpeech(this);
     for (const auto &field : registerFields) {
         const QString note = field.edit == &Ui::Form1::nmePC
             ? tr("A click into it copies it to the address lines.")
@@ -83,14 +85,14 @@ void TForm1::RESETClick(TObject *)
 {
     for (const auto &field : registerFields)
         (this->*field.edit)->setText(QString(field.width, QLatin1Char('0')));
-    Announce(tr("all registers reset"));
+    announce(tr("all registers reset"));
 }
 
 void TForm1::CLEARClick(TObject *)
 {
     for (const auto &field : registerFields)
         (this->*field.edit)->setText(QString());
-    Announce(tr("all registers cleared"));
+    announce(tr("all registers cleared"));
 }
 
 void TForm1::Apply_DE_to_AddressClick(TObject *)
@@ -113,7 +115,7 @@ void TForm1::ModifyClick(TObject *)
         }
     }
     QApplication::beep();
-    Announce(tr("no register chosen to modify"));
+    announce(tr("no register chosen to modify"));
 }
 
 void TForm1::copyToAddress(TEdit *source)
@@ -122,9 +124,19 @@ void TForm1::copyToAddress(TEdit *source)
     announceField(nmeADDR);
 }
 
+// Made at the first announcement, so that a screen reader meets no stray child before.
+void TForm1::announce(const QString &message)
+{
+    if (!announcer) {
+        announcer = new Announcer(this);
+        announcer->show();
+    }
+    announcer->announce(message);
+}
+
 void TForm1::announceField(TEdit *field)
 {
-    Announce(field->accessibleName() + QLatin1Char(' ')
+    announce(field->accessibleName() + QLatin1Char(' ')
              + (field->text().isEmpty() ? tr("empty") : field->text()));
 }
 
@@ -138,7 +150,7 @@ void TForm1::step(TEdit *field, int delta)
         announceField(field);
     } else {
         QApplication::beep();
-        Announce(tr("%1 left as it is: not a binary number of %2 digits")
+        announce(tr("%1 left as it is: not a binary number of %2 digits")
                      .arg(field->accessibleName()).arg(row->width));
     }
 }

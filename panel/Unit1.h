@@ -5,6 +5,8 @@
 #include "TObject.h"
 #include "ui_Unit1.h"
 
+class Announcer;
+
 // The register panel: the address and data lines, the program counter, the accumulator,
 // registers B to L and the pairs BC, DE and HL, each a field of binary digits.
 class TForm1 : public TForm, private Ui::Form1
@@ -46,8 +48,11 @@ public slots:
 private:
     void step(TEdit *field, int delta);
     void copyToAddress(TEdit *source);
-    // Tells a screen reader the field's name and new text.
+    // Tells a screen reader what a command did, without moving the focus.
+    void announce(const QString &message);
     void announceField(TEdit *field);
+
+    Announcer *announcer = nullptr;
 };
 
 extern TForm1 *Form1;

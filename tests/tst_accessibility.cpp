@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "Unit1.h"
 #include "testsupport.h"
@@ -16,6 +17,7 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -44,6 +46,12 @@ private:
 
     std::unique_ptr<TForm1> form;
 };
+
+// As the application does when it starts.
+void tst_Accessibility::initTestCase()
+{
+    installAccessibleInterfaces();
+}
 
 void tst_Accessibility::init()
 {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BinaryStep.h"
-#include "BinaryText.h"
+#include "BinaryNumber.h"
 
 #include <QTest>
 

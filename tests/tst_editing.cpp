@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
 #include "CaretBlink.h"
 #include "TEdit.h"
 #include "testsupport.h"
@@ -65,6 +66,7 @@ class tst_Editing : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -78,6 +80,13 @@ private:
     std::unique_ptr<QWidget> window;
     TEdit *edit = nullptr;
 };
+
+// As the application does when it starts.
+void tst_Editing::initTestCase()
+{
+    installAccessibleInterfaces();
+    CaretBlink::install();
+}
 
 void tst_Editing::init()
 {

@@ -5,10 +5,18 @@
 
 #include <optional>
 
-// The number a text of binary digits ("0" and "1", at least one, any number of them) stands
-// for, written in other bases. Nothing for any other text.
+// Texts of binary digits ("0" and "1", at least one) read as unsigned numbers, stepped and
+// written in other bases. Every function gives nothing for any other text.
 
-// In hexadecimal, upper case, with leading zeros up to `minDigits`.
+// The value, for at most 64 digits.
+std::optional<quint64> binaryValue(const QString &text);
+
+// Adds `delta` (less than 2^width either way) to the number of at most `width` digits
+// (width up to 32), modulo 2^width, and writes the result back as exactly `width` digits.
+// Nothing, "not a number", for a text longer than `width`.
+std::optional<QString> stepBinary(const QString &text, int width, int delta);
+
+// In hexadecimal, upper case, with leading zeros up to `minDigits`; any number of digits.
 std::optional<QString> binaryToHex(const QString &text, int minDigits = 1);
 
 // In decimal, every digit for texts of up to exactDecimalBits significant binary digits; past

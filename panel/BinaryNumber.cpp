@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BinaryText.h"
+#include "BinaryNumber.h"
 
 #include <QStringView>
 
@@ -16,6 +16,15 @@ bool isBinary(QStringView text)
     });
 }
 
+// The value of at most 64 digits already known to be binary.
+quint64 valueOf(QStringView bits)
+{
+    quint64 value = 0;
+    for (const QChar bit : bits)
+        value = (value << 1) | (bit == QLatin1Char('1') ? 1 : 0);
+    return value;
+}
+
 QStringView significant(QStringView digits)
 {
     const qsizetype firstOne = digits.indexOf(QLatin1Char('1'));
@@ -28,7 +37,7 @@ constexpr int limbDigits = 9;
 constexpr int bitsPerStep = 29; // limbBase << 29 still fits in 64 bits
 
 // value = value * 2^bits + chunk, on the limbs.
-void shiftIn(std::vector<std::uint32_t> &limbs, int bits, std::uint32_t chunk)
+void shiftIn(std::vector<std::uint32_t> &limbs, int bits, std::uint32_t chunk, bool grow = true)
 {
     std::uint64_t carry = chunk;
     for (auto &limb : limbs) {
@@ -36,7 +45,7 @@ void shiftIn(std::vector<std::uint32_t> &limbs, int bits, std::uint32_t chunk)
         limb = std::uint32_t(next % limbBase);
         carry = next / limbBase;
     }
-    while (carry) {
+    while (grow && carry) {
         limbs.push_back(std::uint32_t(carry % limbBase));
         carry /= limbBase;
     }
@@ -55,32 +64,44 @@ QString exactDecimal(QStringView bits)
     std::vector<std::uint32_t> limbs{0};
     for (qsizetype at = 0; at < bits.size(); at += bitsPerStep) {
         const QStringView chunk = bits.mid(at, bitsPerStep);
-        std::uint32_t value = 0;
-        for (const QChar bit : chunk)
-            value = (value << 1) | (bit == QLatin1Char('1') ? 1 : 0);
-        shiftIn(limbs, int(chunk.size()), value);
+        shiftIn(limbs, int(chunk.size()), std::uint32_t(valueOf(chunk)));
     }
     return limbsToText(limbs);
 }
 
-// The value modulo 10^trailingDecimalDigits, by Horner's rule one bit at a time.
+// The value modulo 10^trailingDecimalDigits: the limbs that would hold more are never made.
 QString trailingDecimal(QStringView bits)
 {
     constexpr int limbCount = (trailingDecimalDigits + limbDigits - 1) / limbDigits;
     std::vector<std::uint32_t> limbs(limbCount, 0);
-    for (const QChar bit : bits) {
-        std::uint64_t carry = bit == QLatin1Char('1') ? 1 : 0;
-        for (auto &limb : limbs) {
-            const std::uint64_t next = (std::uint64_t(limb) << 1) + carry;
-            limb = std::uint32_t(next % limbBase);
-            carry = next / limbBase;
-        }
+    for (qsizetype at = 0; at < bits.size(); at += bitsPerStep) {
+        const QStringView chunk = bits.mid(at, bitsPerStep);
+        shiftIn(limbs, int(chunk.size()), std::uint32_t(valueOf(chunk)), false);
     }
     return limbsToText(limbs).rightJustified(limbCount * limbDigits, QLatin1Char('0'))
         .right(trailingDecimalDigits);
 }
 
 } // namespace
+
+std::optional<quint64> binaryValue(const QString &text)
+{
+    if (text.size() > 64 || !isBinary(text))
+        return std::nullopt;
+    return valueOf(text);
+}
+
+std::optional<QString> stepBinary(const QString &text, int width, int delta)
+{
+    if (text.size() > width)
+        return std::nullopt;
+    const auto value = binaryValue(text);
+    if (!value)
+        return std::nullopt;
+    const quint64 modulus = quint64(1) << width;
+    const quint64 stepped = (*value + modulus + delta) % modulus;
+    return QString::number(stepped, 2).rightJustified(width, QLatin1Char('0'));
+}
 
 std::optional<QString> binaryToHex(const QString &text, int minDigits)
 {
@@ -93,10 +114,7 @@ std::optional<QString> binaryToHex(const QString &text, int minDigits)
     for (qsizetype digit = 0; digit < digits; ++digit) {
         const qsizetype end = bits.size() - 4 * digit;
         const QStringView nibble = bits.mid(std::max<qsizetype>(end - 4, 0), std::min<qsizetype>(end, 4));
-        int value = 0;
-        for (const QChar bit : nibble)
-            value = (value << 1) | (bit == QLatin1Char('1') ? 1 : 0);
-        hex[digits - 1 - digit] = QLatin1Char("0123456789ABCDEF"[value]);
+        hex[digits - 1 - digit] = QLatin1Char("0123456789ABCDEF"[valueOf(nibble)]);
     }
     return hex.rightJustified(minDigits, QLatin1Char('0'));
 }

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
+
+#include "Announcer.h"
+#include "EditAccessible.h"
+#include "RadioButtonAccessible.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TRadioButton.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+template<typename Widget>
+Widget *as(QObject *object)
+{
+    return qobject_cast<Widget *>(object);
+}
+
+struct Maker
+{
+    std::string_view className;
+    QAccessibleInterface *(*make)(QObject *object);
+};
+
+// Qt asks for each class of an object in turn, the most derived first.
+constexpr std::array makers{
+    Maker{"TForm", [](QObject *o) -> QAccessibleInterface * {
+        // A screen reader announces a form as a window of its own, not as a pane inside one.
+        return new QAccessibleWidget(as<TForm>(o), QAccessible::Window);
+    }},
+    Maker{"TEdit", [](QObject *o) -> QAccessibleInterface * { return new EditAccessible(as<TEdit>(o)); }},
+    Maker{"TRadioButton", [](QObject *o) -> QAccessibleInterface * {
+        return new RadioButtonAccessible(as<TRadioButton>(o));
+    }},
+    Maker{"Announcer", [](QObject *o) -> QAccessibleInterface * {
+        return new QAccessibleWidget(as<Announcer>(o), QAccessible::Notification);
+    }},
+};
+
+QAccessibleInterface *programAccessible(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    for (const Maker &maker : makers) {
+        if (className == QLatin1String(maker.className.data(), qsizetype(maker.className.size())))
+            return maker.make(object);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(programAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

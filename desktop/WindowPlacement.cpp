@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowPlacement.h"
+
+#include "FrameExtents.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+using namespace std::chrono_literals;
+
+WindowPlacement::WindowPlacement(QWidget *window)
+    : QObject(window), window(window)
+{
+    deadline.setSingleShot(true);
+    deadline.setInterval(standingDeadlineMs);
+    connect(&deadline, &QTimer::timeout, this, &WindowPlacement::stand);
+    window->installEventFilter(this);
+}
+
+WindowPlacement::~WindowPlacement()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void WindowPlacement::setOuterRect(const QRect &rect)
+{
+    const bool moved = rect.topLeft() != outer.topLeft();
+    const bool resized = rect.size() != outer.size();
+    outer = rect;
+    if (moved)
+        window->move(outer.topLeft());
+    if (resized)
+        window->resize(clientSizeWithin(fittedFrame));
+}
+
+QSize WindowPlacement::clientSizeWithin(QSize frame) const
+{
+    const QRect controls = window->childrenRect();
+    return (outer.size() - frame).expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+}
+
+bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window) {
+        switch (event->type()) {
+        case QEvent::Show:
+            // Sent when the native window exists, before it is mapped.
+            if (current == State::Unshown)
+                showing();
+            else if (current == State::Fitting)
+                fit();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (current == State::Fitting)
+                fit();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == nativeWindow && event->type() == QEvent::Expose) {
+        exposed();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacement::showing()
+{
+    current = State::Fitting;
+    nativeWindow = window->windowHandle();
+    nativeWindow->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    // Long enough for a window manager on a busy machine, short enough not to be seen.
+    const std::optional<QMargins> told = requestFrameExtents(nativeWindow, 100ms);
+    if (!told)
+        return;
+    fittedFrame = QSize(told->left() + told->right(), told->top() + told->bottom());
+    // By the client's position, which no window manager can take for the frame's.
+    window->setGeometry(QRect(outer.topLeft() + QPoint(told->left(), told->top()),
+                              clientSizeWithin(fittedFrame)));
+}
+
+// Exposed is the first moment the window is surely on screen, where its place is final.
+void WindowPlacement::exposed()
+{
+    if (current != State::Fitting)
+        return;
+    fit();
+}
+
+// The window manager reports its frame in a window property, and moves the window by
+// configuring it; Qt turns neither into an event of its own before it has handled them, so
+// look again once it has.
+bool WindowPlacement::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (current != State::Fitting || fitQueued || eventType != "xcb_generic_event_t" || !nativeWindow)
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const auto ours = xcb_window_t(nativeWindow->winId());
+    bool concerned = false;
+    switch (event->response_type & ~0x80) {
+    case XCB_PROPERTY_NOTIFY:
+        concerned = reinterpret_cast<const xcb_property_notify_event_t *>(event)->window == ours;
+        break;
+    case XCB_CONFIGURE_NOTIFY:
+        concerned = reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window == ours;
+        break;
+    case XCB_REPARENT_NOTIFY:
+        concerned = reinterpret_cast<const xcb_reparent_notify_event_t *>(event)->window == ours;
+        break;
+    case XCB_MAP_NOTIFY:
+        concerned = reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == ours;
+        break;
+    default:
+        break;
+    }
+    if (concerned)
+        frameMayHaveChanged();
+    return false;
+}
+
+void WindowPlacement::frameMayHaveChanged()
+{
+    fitQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        fitQueued = false;
+        if (current == State::Fitting)
+            fit();
+    }, Qt::QueuedConnection);
+}
+
+void WindowPlacement::fit()
+{
+    if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // Qt learns of a reported frame only later, and meanwhile guesses it from the window tree.
+    const QMargins margins = reportedFrameExtents(nativeWindow).value_or(nativeWindow->frameMargins());
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return;
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const bool frameChanged = frame != fittedFrame;
+    fittedFrame = frame;
+    // Until there is a frame, the size is left as it is; once there is one, the window takes
+    // the layout's size within it, even where the manager gives back the size from before.
+    const QRect wanted(outer.topLeft() + QPoint(margins.left(), margins.top()),
+                       margins.isNull() ? window->size() : clientSizeWithin(frame));
+    if (nativeWindow->geometry() == wanted) {
+        if (nativeWindow->isExposed() && !margins.isNull())
+            stand();
+        return;
+    }
+    // Window managers differ on whether a position asked for is the frame's or the client's,
+    // and some settle the frame only after mapping: ask again by the client's geometry, in one
+    // request (a move asked apart would carry the size from before), a few times at most
+    // unless the frame changed.
+    if (frameChanged || placementRequests < maxPlacementRequests) {
+        placementRequests += frameChanged ? 0 : 1;
+        window->setGeometry(wanted);
+    }
+}
+
+void WindowPlacement::stand()
+{
+    current = State::Standing;
+    deadline.stop();
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    window->removeEventFilter(this);
+    if (nativeWindow)
+        nativeWindow->removeEventFilter(this);
+}

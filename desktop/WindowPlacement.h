@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+
+class QWidget;
+class QWindow;
+
+// Puts a top-level window where its outer rectangle (frame and title bar included) says,
+// with a client area never smaller than its children need. Attached to the window; it acts
+// on the window's own events and stops for good once the window stands.
+//
+// States, in the order they come:
+// - Unshown: the rectangle only moves and sizes the window, as far as its frame is known.
+// - Fitting: from the moment before the window is first mapped. Where the window manager
+//   answers a frame request then, the window is mapped already at its place and size.
+//   Otherwise the client is fitted to the frame the manager reports after mapping (a frame
+//   property or a configure of the window queues one fit). A window on screen, at its
+//   place, inside a reported frame, stands; so does any window a second after it was first
+//   exposed, whatever was or was not reported by then.
+// - Standing: nothing more is read or asked; the user's moves and resizes stand.
+class WindowPlacement : public QObject, private QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    enum class State { Unshown, Fitting, Standing };
+
+    explicit WindowPlacement(QWidget *window);
+    ~WindowPlacement() override;
+
+    QRect outerRect() const { return outer; }
+    void setOuterRect(const QRect &rect);
+    State state() const { return current; }
+
+    // How long after the first exposure the window stands at the latest.
+    static constexpr int standingDeadlineMs = 1000;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+    void showing();
+    void exposed();
+    void frameMayHaveChanged();
+    void fit();
+    void stand();
+    QSize clientSizeWithin(QSize frame) const;
+
+    static constexpr int maxPlacementRequests = 5;
+
+    QWidget *window;
+    QWindow *nativeWindow = nullptr;
+    State current = State::Unshown;
+    QRect outer;
+    QSize fittedFrame{0, 0}; // the frame the client size was last fitted to
+    int placementRequests = 0;
+    bool fitQueued = false;
+    QTimer deadline;
+};
