@@ -5,6 +5,30 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A screen reader's offsets taken to the text: an end of -1 is the end of the text (as Qt's
+// bridge reads it when it copies), any other offset the nearest one within the text.
+std::pair<int, int> clamped(const QString &text, int startOffset, int endOffset)
+{
+    const int length = int(text.size());
+    if (endOffset == -1)
+        endOffset = length;
+    return {std::clamp(startOffset, 0, length), std::clamp(endOffset, 0, length)};
+}
+
+// The same, a reversed range taken in order.
+std::pair<int, int> ordered(const QString &text, int startOffset, int endOffset)
+{
+    const auto [start, end] = clamped(text, startOffset, endOffset);
+    return std::minmax(start, end);
+}
+
+} // namespace
+
 EditAccessible::EditAccessible(TEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
@@ -67,10 +91,13 @@ void EditAccessible::removeSelection(int selectionIndex)
         edit()->deselect();
 }
 
+// The caret goes to the end offset, before the start where the range is reversed.
 void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0)
-        edit()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex != 0)
+        return;
+    const auto [start, end] = clamped(edit()->text(), startOffset, endOffset);
+    edit()->setSelection(start, end - start);
 }
 
 int EditAccessible::cursorPosition() const
@@ -80,14 +107,15 @@ int EditAccessible::cursorPosition() const
 
 void EditAccessible::setCursorPosition(int position)
 {
-    edit()->setCursorPosition(position);
+    edit()->setCursorPosition(clamped(edit()->text(), position, position).first);
 }
 
+// Qt's bridge cuts and copies what this gives, so it must be what deleteText deletes.
 QString EditAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset)
-        return QString();
-    return edit()->text().mid(startOffset, endOffset - startOffset);
+    const QString whole = edit()->text();
+    const auto [start, end] = ordered(whole, startOffset, endOffset);
+    return whole.mid(start, end - start);
 }
 
 // An offset of -2 asks about the caret.
@@ -138,8 +166,9 @@ int EditAccessible::offsetAtPoint(const QPoint &point) const
 
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    edit()->setCursorPosition(endIndex);
-    edit()->setCursorPosition(startIndex);
+    const auto [start, end] = clamped(edit()->text(), startIndex, endIndex);
+    edit()->setCursorPosition(end);
+    edit()->setCursorPosition(start);
 }
 
 QString EditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
@@ -152,18 +181,31 @@ QString EditAccessible::attributes(int offset, int *startOffset, int *endOffset)
 
 void EditAccessible::deleteText(int startOffset, int endOffset)
 {
-    edit()->setSelection(startOffset, endOffset - startOffset);
+    const auto [start, end] = ordered(edit()->text(), startOffset, endOffset);
+    if (start == end)
+        return;
+    edit()->setSelection(start, end - start);
     edit()->del();
 }
 
+// Qt's bridge lengthens the text to the length the screen reader gives, in bytes, with
+// whatever lay in memory past it (QString::resize leaves it uninitialised, from Qt 6.4 to
+// at least 6.8), right after the string's terminating null. A text from D-Bus has no null
+// of its own, so what follows the first one was never sent.
 void EditAccessible::insertText(int offset, const QString &text)
 {
-    edit()->setCursorPosition(offset);
-    edit()->insertWithinLimit(text);
+    const QString sent = text.left(text.indexOf(QChar::Null));
+    if (sent.isEmpty())
+        return;
+    edit()->setCursorPosition(clamped(edit()->text(), offset, offset).first);
+    edit()->insertWithinLimit(sent);
 }
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    edit()->setSelection(startOffset, endOffset - startOffset);
+    const auto [start, end] = ordered(edit()->text(), startOffset, endOffset);
+    if (start == end && text.isEmpty())
+        return;
+    edit()->setSelection(start, end - start);
     edit()->insertWithinLimit(text);
 }

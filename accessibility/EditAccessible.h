@@ -10,6 +10,9 @@ class TEdit;
 //   (Qt's own for line edits) makes Orca split the text and drop characters.
 // - Inserting or replacing text through it is the user's insertion: it keeps the field's
 //   limit and is one undo step.
+// - Offsets outside the text stand for its nearest end (an end of -1 for the end), a
+//   reversed range is taken in order, and an empty range deletes nothing: what Qt's bridge
+//   cuts to the clipboard is exactly what is deleted.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface

@@ -4,8 +4,10 @@
 bus of a session of its own, in an X server of its own. Run it under dbus-run-session."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 from xsession import start_xvfb, wait_for
 
@@ -63,7 +65,8 @@ def main():
     program = sys.argv[1]
     server, name = start_xvfb()
     os.environ["DISPLAY"] = name
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    runtime = tempfile.mkdtemp(prefix="a11y-")  # mode 700, as a session's own
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
     env.pop("QT_QPA_PLATFORM", None)
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -74,7 +77,7 @@ def main():
         wait_for(lambda: accessibility_bus_address(), 10, "the accessibility bus did not start")
         import pyatspi  # connects to the bus launched above
 
-        app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+        app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
         desktop = pyatspi.Registry.getDesktop(0)
 
         def find_window():
@@ -114,6 +117,27 @@ def main():
         editable.insertText(16, "Z", 1)
         check(text_of(counter) == "ABCDEFGHIJKLMNOP", f"a full program counter took {text_of(counter)!r}")
 
+        # The other editing calls keep to the offsets AT-SPI gives: a length longer than the
+        # text brings in nothing from past it, an empty or outside range deletes nothing, and
+        # a reversed cut puts on the clipboard exactly what it took away.
+        register = fields["B Register"]
+        editing = register.queryEditableText()
+        for setup, call, expected in [
+            ("10101010", lambda: editing.insertText(3, "X", 3), "101X01010"),
+            ("10101010", lambda: editing.deleteText(3, 3), "10101010"),
+            ("10101010", lambda: editing.deleteText(20, 25), "10101010"),
+            ("11110000", lambda: editing.cutText(6, 2), "1100"),
+            ("1100", lambda: editing.pasteText(0), "11001100"),
+            ("11110000", lambda: editing.cutText(-2, 4), "0000"),
+            ("0000", lambda: editing.pasteText(4), "00001111"),
+        ]:
+            if text_of(register) != setup:
+                editing.setTextContents(setup)
+            call()
+            wait_for(lambda: text_of(register) == expected, 5,
+                     f"B Register reads {text_of(register)!r}, not {expected!r}")
+        editing.setTextContents("00000000")
+
         press(roles["radio button"]["Increment B"])
         wait_for(lambda: text_of(fields["B Register"]) == "00000001", 5,
                  f"Increment B left B Register at {text_of(fields['B Register'])!r}")
@@ -124,16 +148,20 @@ def main():
         wait_for(lambda: all(text_of(fields[label]) == zeros for label, zeros in FIELDS.items()), 5,
                  "RESET did not restore the zeros")
         print("accessible: 13 fields by their labels, 8 named check boxes, 24 radio buttons; "
-              "the program counter's limit kept for an insertion; "
-              "Increment B, CLEAR and RESET pressed through AT-SPI")
+              "the program counter's limit kept for an insertion; insert, delete, cut and paste "
+              "kept to their offsets; Increment B, CLEAR and RESET pressed through AT-SPI")
     finally:
         if app is not None:
             app.terminate()
-            app.wait()
+            _, printed = app.communicate()
+            if printed.strip():
+                print(f"the program printed: {printed.strip()}")
+                raise SystemExit(1)
         bus.terminate()
         bus.wait()
         server.terminate()
         server.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 if __name__ == "__main__":
