@@ -10,14 +10,53 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+// A new application palette (a colour scheme switched while the program runs) is told to
+// the application object, and in Qt 6.4 to no widget that has colours of its own; each
+// field is told here, as a change of its palette.
+class PaletteWatch : public QObject
+{
+public:
+    static void installOnce()
+    {
+        static QPointer<PaletteWatch> watch;
+        if (!watch && QCoreApplication::instance()) {
+            watch = new PaletteWatch;
+            QCoreApplication::instance()->installEventFilter(watch);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+            QEvent changed(QEvent::PaletteChange);
+            for (QWidget *widget : QApplication::allWidgets()) {
+                if (qobject_cast<TEdit *>(widget))
+                    QCoreApplication::sendEvent(widget, &changed);
+            }
+        }
+        return false;
+    }
+
+private:
+    PaletteWatch() : QObject(QCoreApplication::instance()) {}
+};
+
+} // namespace
+
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    PaletteWatch::installOnce();
     setStyle(ClassicMetricsStyle::instance());
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
@@ -61,6 +100,14 @@ void TEdit::textChangedUnderneath()
     QAccessible::updateAccessibility(&changed);
 }
 
+void TEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    // The colours set here are copies of the palette's, made again when it changes.
+    if (event->type() == QEvent::PaletteChange && !applyingPalette)
+        applyPalette();
+}
+
 void TEdit::setUserLimit(int limit)
 {
     userMaxLength = std::max(limit, 0);
@@ -88,6 +135,7 @@ void TEdit::setColor(const QColor &color)
 // comes back untouched when the window is active again.
 void TEdit::applyPalette()
 {
+    const QScopedValueRollback applying(applyingPalette, true);
     QPalette colours = QApplication::palette(this);
     if (background)
         colours.setColor(QPalette::Base, *background);
@@ -207,6 +255,14 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
+    // The keyboard's way to the context menu in GTK and KDE programs, besides the Menu key.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint caret = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
     if (userMaxLength == 0 || isReadOnly())
         return QLineEdit::keyPressEvent(event);
 
@@ -254,10 +310,13 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TEdit::dropEvent(QDropEvent *event)
 {
-    // A move inside the field itself does not lengthen it.
     const QString dropped = event->mimeData()->text();
-    if (userMaxLength == 0 || isReadOnly() || dropped.isNull() || event->source() == this)
+    if (userMaxLength == 0 || isReadOnly() || dropped.isNull())
         return QLineEdit::dropEvent(event);
+    // QLineEdit drags its text as a copy only, so a drag from the field into itself is an
+    // insertion as any drop is; QLineEdit drops the selection for it first.
+    if (event->source() == this)
+        deselect();
 
     const QString fitting = fitToRoom(dropped, roomFor(0));
     if (fitting.isEmpty()) {

@@ -14,12 +14,15 @@
 // - OnClick is raised by every left click inside it, the one that places the caret included.
 // - Focus arriving other than by the mouse (Tab, Shift+Tab, the window's first focus)
 //   selects the whole text.
-// - MaxLength (0: none) limits what the user puts in: typed, pasted by any route, dropped,
-//   composed or inserted by a screen reader, what does not fit is never inserted, so undo
-//   sees only what went in. Texts set by the program are never limited.
+// - MaxLength (0: none) limits what the user puts in: typed, pasted by any route, dropped
+//   (a copy dragged within the field too), composed or inserted by a screen reader, what
+//   does not fit is never inserted, so undo sees only what went in. Texts set by the program
+//   are never limited.
 // - With HideSelection true (the default) the selection is not shown while the focus is
 //   elsewhere, in this window or another program; with false it stays shown.
-// - Color is the background.
+// - Color is the background; the selection's colours follow the application's palette
+//   when it changes.
+// - Shift+F10 opens the context menu at the caret, as the Menu key does.
 // - A screen reader hears it described by its describer, from the text of the moment, or as
 //   empty when it is.
 class TEdit : public QLineEdit
@@ -58,6 +61,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -74,6 +78,7 @@ private:
     bool hideSelection = true;
     bool leftPressedInside = false;
     bool hadFocus = false;
+    bool applyingPalette = false;
     std::optional<QColor> background;
     QObject *lineControl = nullptr; // QLineEdit's own editing engine
     Describer describe;

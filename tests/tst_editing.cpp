@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
+
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -75,6 +79,9 @@ private slots:
     void deactivationHidesSelection_data();
     void deactivationHidesSelection();
     void caretStopsBlinkingWhenIdle();
+    void shiftF10OpensContextMenu();
+    void hiddenSelectionFollowsPaletteChange();
+    void copyDragInsideKeepsLimit();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -273,6 +280,104 @@ void tst_Editing::caretStopsBlinkingWhenIdle()
     counter.paints = 0;
     QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 1, 2 * flashTime);
     blink->setTimeout(CaretBlink::defaultTimeoutMs);
+}
+
+void tst_Editing::shiftF10OpensContextMenu()
+{
+    QVERIFY(showActive(window.get()));
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu->geometry().intersects(QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size())));
+    menu->close();
+    QCOMPARE(edit->text(), QString());
+
+    // F10 alone is not the menu key.
+    QTest::keyClick(edit, Qt::Key_F10);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+// A colour scheme switched while the program runs: the hidden selection takes the field's
+// new colours, not those it was made with.
+void tst_Editing::hiddenSelectionFollowsPaletteChange()
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Base, QColor(0x20, 0x20, 0x30));
+        dark.setColor(group, QPalette::Text, QColor(0xe0, 0xe0, 0xd0));
+        dark.setColor(group, QPalette::Highlight, QColor(0x40, 0x80, 0xc0));
+        dark.setColor(group, QPalette::HighlightedText, QColor(0xff, 0xff, 0xf0));
+    }
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0x20, 0x20, 0x30));
+    QCOMPARE(edit->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0x20, 0x20, 0x30));
+    QCOMPARE(edit->palette().color(QPalette::Inactive, QPalette::HighlightedText), QColor(0xe0, 0xe0, 0xd0));
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Highlight), QColor(0x40, 0x80, 0xc0));
+
+    // Drawn so too, while another window has the focus.
+    edit->setText("1111000011110000");
+    QVERIFY(showActive(window.get()));
+    edit->setFocus(Qt::TabFocusReason);
+    QWidget other;
+    other.setGeometry(400, 300, 100, 100);
+    QVERIFY(showActive(&other));
+    QTRY_VERIFY(!window->isActiveWindow());
+    QVERIFY(!showsColour(edit, QColor(0x40, 0x80, 0xc0)));
+    QVERIFY(!showsColour(edit, original.color(QPalette::Inactive, QPalette::Base)));
+    QVERIFY(showsColour(edit, QColor(0x20, 0x20, 0x30)));
+}
+
+// A drag from a full field back into it (QLineEdit drags as a copy) is an insertion like
+// any drop: refused whole, so the field never grows past its limit.
+void tst_Editing::copyDragInsideKeepsLimit()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Only a real display runs a drag; the suite runs these tests in Xvfb too.");
+    QVERIFY(showActive(window.get()));
+    const QString full = QStringLiteral("1111000011110000");
+    edit->setText(full);
+    edit->setSelection(0, 4);
+    auto *drag = new QDrag(edit);
+    auto *data = new QMimeData;
+    data->setText(edit->selectedText());
+    drag->setMimeData(data);
+    QSignalSpy rejections(edit, &QLineEdit::inputRejected);
+    // While the drag runs, it comes back into the field, and is then given up.
+    QTimer::singleShot(100, edit, [&] {
+        const QPoint at = endOfText(edit);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &dropped);
+        QCOMPARE(dropped.source(), edit);
+        QDrag::cancel();
+    });
+    drag->exec(Qt::CopyAction);
+    QCOMPARE(edit->text(), full);
+    QCOMPARE(rejections.size(), 1);
+
+    // With room left, what fits goes in where it is dropped.
+    edit->setText(QStringLiteral("11110000111100"));
+    edit->setSelection(0, 4);
+    QTimer::singleShot(100, edit, [&] {
+        const QPoint at = endOfText(edit);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &dropped);
+        QDrag::cancel();
+    });
+    drag = new QDrag(edit);
+    data = new QMimeData;
+    data->setText(QStringLiteral("1111"));
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+    QCOMPARE(edit->text(), QStringLiteral("1111000011110011"));
 }
 
 QTEST_MAIN(tst_Editing)
