@@ -89,6 +89,8 @@ void WindowPlacement::exposed()
 {
     if (current != State::Fitting)
         return;
+    if (!deadline.isActive() && nativeWindow->isExposed())
+        deadline.start();
     fit();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+#include "WindowPlacement.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ private slots:
     void resizingMovesNothing_data();
     void resizingMovesNothing();
     void captionsFit();
+    void placementStandsWithoutFrame();
 
 private:
     TEdit *edit(const QString &name) const { return form->findChild<TEdit *>(name); }
@@ -473,6 +475,26 @@ void tst_Panel::captionsFit()
         const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).adjusted(2, 0, -2, 0);
         QVERIFY(fits(field, text, field->text()));
     }
+}
+
+// Where no frame is drawn round the window (no window manager runs, or it draws none), the
+// window still comes to stand within a second of showing, and from then on a move or resize
+// asked for stays as asked.
+void tst_Panel::placementStandsWithoutFrame()
+{
+    form->setWindowFlag(Qt::FramelessWindowHint);
+    auto *placement = form->placement();
+    QCOMPARE(placement->state(), WindowPlacement::State::Unshown);
+    QVERIFY(showActive(form.get()));
+    QCOMPARE(placement->state(), WindowPlacement::State::Fitting);
+    QTRY_COMPARE_WITH_TIMEOUT(placement->state(), WindowPlacement::State::Standing,
+                              WindowPlacement::standingDeadlineMs + 500);
+
+    const QRect asked(form->geometry().topLeft() + QPoint(57, 31), form->size() + QSize(40, 20));
+    form->setGeometry(asked);
+    QTest::qWait(100);
+    QCOMPARE(form->geometry(), asked);
+    QCOMPARE(placement->state(), WindowPlacement::State::Standing);
 }
 
 QTEST_MAIN(tst_Panel)

@@ -10,7 +10,11 @@ the window is made until it settles:
   mapped at its final size, and nothing moves or resizes it or its frame after it is first
   shown;
 - the client area is never smaller than the controls need;
-- a size the user then asks for through the window manager stands;
+- a size the user then asks for through the window manager stands (where no manager offers
+  that, a move and resize asked of the window itself, as xdotool does);
+- once the window stands, the program reads the frame no more: the X server's RECORD
+  extension counts the requests for _NET_FRAME_EXTENTS while the user resizes it (where the
+  manager supports that property, Qt itself reads it once after a resize);
 - closing the window through the manager's close request ends the program with status 0.
 
 Half of the starts run with both CPUs busy. Prints a table and fails on any miss.
@@ -19,14 +23,17 @@ Usage: window_managers.py PROGRAM LAYOUT.ui [MANAGER...]"""
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ElementTree
 
 import Xlib.ext
 from Xlib import X, display, error, protocol
+from Xlib.ext import record
 
 from real_window import OUTER, TITLE, close, window_title
 from xsession import start_xvfb, stop_all, wait_for
@@ -36,6 +43,8 @@ Xlib.ext.__extensions__ = [ext for ext in Xlib.ext.__extensions__ if ext[0] != "
 
 STARTS = int(os.environ.get("WM_STARTS", "10"))
 USER_SIZE = (820, 700)  # a client size the user asks for once the window stands
+USER_PLACE = (260, 170)  # where the user moves it, where no manager offers to
+STANDING = 1.0  # seconds after it is first exposed by which the window stands at the latest
 SETTLE = 0.8   # seconds without an event after which the window counts as settled
 PATIENCE = 8.0  # seconds a start may take to settle at all
 
@@ -263,6 +272,19 @@ class Start:
         geometry = self.client.get_geometry()
         return geometry.width, geometry.height
 
+    def move_and_resize_itself(self, place, size):
+        """Asks the window itself for another place and client size, as a tool does where no
+        manager runs, and gives what it has a second later."""
+        self.client.configure(x=place[0], y=place[1], width=size[0], height=size[1])
+        self.conn.flush()
+        time.sleep(1.0)
+        geometry = self.client.get_geometry()
+        origin = self.client.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y), (geometry.width, geometry.height)
+
+    def wait_until_standing(self):
+        time.sleep(max(0.0, self.shown + STANDING + 0.3 - time.monotonic()))
+
     def finish(self):
         close(self.conn, self.client)
         try:
@@ -282,6 +304,48 @@ class Start:
         if self.app.poll() is None:
             self.app.kill()
             self.app.wait()
+
+
+class FrameReads:
+    """Counts, through the X server's RECORD extension, the requests of any client that read
+    _NET_FRAME_EXTENTS of one window, from entering the block to leaving it."""
+
+    GET_PROPERTY = 20
+
+    def __init__(self, name, window, atom):
+        self.name, self.count = name, 0
+        self.pattern = struct.pack("<BBHII", self.GET_PROPERTY, 0, 6, window, atom)
+
+    def __enter__(self):
+        self.control = display.Display(self.name)
+        self.recording = display.Display(self.name)
+        self.context = self.control.record_create_context(0, [record.AllClients], [{
+            "core_requests": (self.GET_PROPERTY, self.GET_PROPERTY), "core_replies": (0, 0),
+            "ext_requests": (0, 0, 0, 0), "ext_replies": (0, 0, 0, 0),
+            "delivered_events": (0, 0), "device_events": (0, 0), "errors": (0, 0),
+            "client_started": False, "client_died": False}])
+        self.control.sync()
+        started = threading.Event()
+
+        def seen(reply):
+            if reply.category == record.StartOfData:
+                started.set()
+            elif reply.category == record.FromClient:
+                self.count += bytes(reply.data).count(self.pattern)
+        self.thread = threading.Thread(
+            target=lambda: self.recording.record_enable_context(self.context, seen), daemon=True)
+        self.thread.start()
+        if not started.wait(5):
+            raise AssertionError("the X server's RECORD extension did not start")
+        return self
+
+    def __exit__(self, *exc):
+        self.control.record_disable_context(self.context)
+        self.control.sync()
+        self.thread.join(5)
+        self.control.record_free_context(self.context)
+        self.control.close()
+        self.recording.close()
 
 
 class Load:
@@ -307,16 +371,16 @@ class Row:
         self.without_hop = 0
         self.unclipped = 0
         self.resize_stands = 0
-        self.resizable = False
+        self.frame_reads_after = 0
         self.closed = 0
         self.misses = []
 
     def cells(self):
         def share(count):
             return f"{count}/{self.starts}"
-        resized = share(self.resize_stands) if self.resizable else "not offered"
         return [self.manager.name, share(self.placed), share(self.sized_before_map),
-                share(self.without_hop), share(self.unclipped), resized, share(self.closed)]
+                share(self.without_hop), share(self.unclipped), share(self.resize_stands),
+                str(self.frame_reads_after), share(self.closed)]
 
 
 def run_start(session, program, extent, row, busy):
@@ -329,7 +393,6 @@ def run_start(session, program, extent, row, busy):
               f"mapped at final size: {'yes' if sized_before_map else 'no'}, "
               f"changes after showing: {len(start.hops)}", flush=True)
         row.starts += 1
-        row.resizable = session.supports("_NET_MOVERESIZE_WINDOW")
         row.sized_before_map += sized_before_map
         # Weston places windows itself and reports no frame: only the rest is asked of it.
         placed = frame == OUTER or (session.manager.xwayland and frame == client)
@@ -346,11 +409,28 @@ def run_start(session, program, extent, row, busy):
             row.misses.append(f"{tag}: after showing, {'; '.join(start.hops)}")
         if not unclipped:
             row.misses.append(f"{tag}: client {client[2:]} smaller than the controls {extent}")
-        if session.supports("_NET_MOVERESIZE_WINDOW"):
-            resized = start.resize_as_user(USER_SIZE)
-            row.resize_stands += resized == USER_SIZE
-            if resized != USER_SIZE:
-                row.misses.append(f"{tag}: resized by the user to {USER_SIZE}, it came out {resized}")
+        start.wait_until_standing()
+        frame_atom = session.conn.intern_atom("_NET_FRAME_EXTENTS")
+        with FrameReads(session.env["DISPLAY"], start.client.id, frame_atom) as reads:
+            if session.supports("_NET_MOVERESIZE_WINDOW"):
+                resized = start.resize_as_user(USER_SIZE)
+                row.resize_stands += resized == USER_SIZE
+                if resized != USER_SIZE:
+                    row.misses.append(f"{tag}: resized by the user to {USER_SIZE}, it came out {resized}")
+            else:
+                place, resized = start.move_and_resize_itself(USER_PLACE, USER_SIZE)
+                # Weston keeps the place of the windows it manages to itself.
+                wanted_place = None if session.manager.xwayland else USER_PLACE
+                stands = resized == USER_SIZE and wanted_place in (None, place)
+                row.resize_stands += stands
+                if not stands:
+                    row.misses.append(f"{tag}: moved and resized to {USER_PLACE} {USER_SIZE}, "
+                                      f"it came out {place} {resized}")
+        row.frame_reads_after += reads.count
+        # Qt itself reads the frame again after each resize where the manager lists it as
+        # supported; elsewhere any read is the program's own.
+        if reads.count and not session.supports("_NET_FRAME_EXTENTS"):
+            row.misses.append(f"{tag}: the frame was read {reads.count} times once it stood")
         fault = start.finish()
         row.closed += fault is None
         if fault:
@@ -400,7 +480,7 @@ def main():
             rows.append(row)
     header = ["window manager", f"frame at {OUTER}", "mapped at final size",
               "no hop after showing", f"client >= {extent[0]}x{extent[1]}",
-              "user's resize stands", "closed, status 0"]
+              "user's resize stands", "frame reads once standing", "closed, status 0"]
     print(" | ".join(header))
     for row in rows:
         print(" | ".join(row.cells()))
