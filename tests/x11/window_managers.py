@@ -36,7 +36,7 @@ from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
 from real_window import OUTER, TITLE, close, window_title
-from xsession import start_xvfb, stop_all, wait_for
+from xsession import spawn_group, start_xvfb, stop_all, wait_for
 
 # python3-xlib 0.33 can fail to set up RANDR's events on Xwayland's display; none is needed.
 Xlib.ext.__extensions__ = [ext for ext in Xlib.ext.__extensions__ if ext[0] != "RANDR"]
@@ -123,8 +123,8 @@ class Session:
                      f"{manager.name} did not start")
 
     def spawn(self, command):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        process = spawn_group(command, env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
         self.processes.append(process)
         return process
 

@@ -2,6 +2,7 @@
 """An X server of the test's own: Xvfb on the first free display."""
 
 import os
+import signal
 import subprocess
 import time
 
@@ -30,13 +31,40 @@ def wait_for(predicate, timeout, what):
     raise AssertionError(what)
 
 
+def spawn_group(command, **options):
+    """Starts the command as the leader of a process group of its own, so that stop_all ends
+    whatever it starts too (a session bus and the services the bus starts)."""
+    return subprocess.Popen(command, start_new_session=True, **options)
+
+
+def _leads_group(process):
+    try:
+        return os.getpgid(process.pid) == process.pid
+    except ProcessLookupError:
+        return False
+
+
+def _signal(process, number, group):
+    try:
+        if group:
+            os.killpg(process.pid, number)
+        else:
+            process.send_signal(number)
+    except ProcessLookupError:
+        pass
+
+
 def stop_all(processes):
-    """Ends the processes, the last started first: politely, then by force after 5 s."""
+    """Ends the processes, the last started first, each with its process group where it
+    leads one: politely, then by force after 5 s."""
     for process in reversed(processes):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        group = process.poll() is None and _leads_group(process)
+        _signal(process, signal.SIGTERM, group)
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            _signal(process, signal.SIGKILL, group)
+            process.wait()
+        if group:
+            # What the leader started may outlive it in the group.
+            _signal(process, signal.SIGKILL, group)
