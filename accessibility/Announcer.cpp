@@ -11,12 +11,18 @@ Announcer::Announcer(QWidget *parent)
     setGeometry(0, 0, 1, 1);
 }
 
-// A screen reader speaks a notification each time it is told the notification shows.
 void Announcer::announce(const QString &message)
 {
     setAccessibleName(message);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, message);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Qt 6.4 has no announcement: a screen reader speaks a notification each time it is
+    // told the notification shows.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 void Announcer::paintEvent(QPaintEvent *)

@@ -5,8 +5,8 @@
 
 // Tells a screen reader a short message without moving the focus: a notification that
 // appears for it alone (nothing is drawn) and says the message. Orca speaks a notification as
-// it shows; Qt 6.4 gives no announcement of its own, and the name or description of the focus
-// changing reaches Orca without the new text.
+// it shows; Qt 6.4 gives no announcement of its own (Qt 6.8 does, and it is used there), and
+// the name or description of the focus changing reaches Orca without the new text.
 class Announcer : public QWidget
 {
     Q_OBJECT

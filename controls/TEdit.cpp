@@ -72,7 +72,8 @@ TEdit::TEdit(QWidget *parent)
 // part of moving the focus: a screen reader told of them says "selected" before it names the
 // field and "unselected" after it has left. QLineEdit tells of every selection change through
 // its editing engine's signal, so that is held while these change it; the focus readout says
-// what is selected.
+// what is selected. The engine is private (Qt 6.4 to 6.8 have no public way): it is found by
+// its class name.
 template<typename Change>
 void TEdit::changeSelectionUnheard(Change change)
 {
