@@ -339,44 +339,37 @@ void tst_Editing::copyDragInsideKeepsLimit()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Only a real display runs a drag; the suite runs these tests in Xvfb too.");
     QVERIFY(showActive(window.get()));
+    QSignalSpy rejections(edit, &QLineEdit::inputRejected);
+    // A drag of the text from the field, which comes back into it at its end while it
+    // runs, and is then given up.
+    const auto dragBack = [this](const QString &dragged) {
+        auto *drag = new QDrag(edit);
+        auto *data = new QMimeData;
+        data->setText(dragged);
+        drag->setMimeData(data);
+        QTimer::singleShot(100, edit, [this, data] {
+            const QPoint at = endOfText(edit);
+            QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &dropped);
+            QCOMPARE(dropped.source(), edit);
+            QDrag::cancel();
+        });
+        drag->exec(Qt::CopyAction);
+    };
+
     const QString full = QStringLiteral("1111000011110000");
     edit->setText(full);
     edit->setSelection(0, 4);
-    auto *drag = new QDrag(edit);
-    auto *data = new QMimeData;
-    data->setText(edit->selectedText());
-    drag->setMimeData(data);
-    QSignalSpy rejections(edit, &QLineEdit::inputRejected);
-    // While the drag runs, it comes back into the field, and is then given up.
-    QTimer::singleShot(100, edit, [&] {
-        const QPoint at = endOfText(edit);
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);
-        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &dropped);
-        QCOMPARE(dropped.source(), edit);
-        QDrag::cancel();
-    });
-    drag->exec(Qt::CopyAction);
+    dragBack(edit->selectedText());
     QCOMPARE(edit->text(), full);
     QCOMPARE(rejections.size(), 1);
 
     // With room left, what fits goes in where it is dropped.
     edit->setText(QStringLiteral("11110000111100"));
     edit->setSelection(0, 4);
-    QTimer::singleShot(100, edit, [&] {
-        const QPoint at = endOfText(edit);
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);
-        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &dropped);
-        QDrag::cancel();
-    });
-    drag = new QDrag(edit);
-    data = new QMimeData;
-    data->setText(QStringLiteral("1111"));
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
+    dragBack(edit->selectedText());
     QCOMPARE(edit->text(), QStringLiteral("1111000011110011"));
 }
 
