@@ -23,7 +23,8 @@ WindowPlacement::WindowPlacement(QWidget *window)
 
 WindowPlacement::~WindowPlacement()
 {
-    QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (auto *application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
 }
 
 void WindowPlacement::setOuterRect(const QRect &rect)
