@@ -65,7 +65,7 @@ for package in "$deb" "$dbgsym"; do
 done
 [ "$reproducible" = no ] || echo "reproducible: both builds give the same $(basename "$deb") and $(basename "$dbgsym")"
 
-lintian_out=$(as_builder lintian --pedantic --info --fail-on error,warning "$work/first/i8080-registers_1.0.0_amd64.changes") \
+lintian_out=$(cd "$work" && as_builder lintian --pedantic --info --fail-on error,warning "$work/first/i8080-registers_1.0.0_amd64.changes") \
     || { echo "$lintian_out"; echo "lintian failed"; exit 1; }
 echo "lintian --pedantic: ${lintian_out:-no tags}"
 while read -r severity package tag _; do

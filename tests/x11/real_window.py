@@ -171,15 +171,7 @@ def main():
     run_once(program, with_window_manager=False, desktop_entry=desktop_entry)
     if not shutil.which("openbox"):
         raise SystemExit("openbox is missing: the setup installs it")
-    # On a loaded machine Qt can miss the window manager's reparenting of a window that is
-    # just being mapped, and then never learns the frame; a second start is the fair retry.
-    for attempt in range(1, 4):
-        try:
-            run_once(program, with_window_manager=True)
-            return
-        except AssertionError as failure:
-            print(f"attempt {attempt} under the window manager: {failure}")
-    raise SystemExit("under the window manager the window never came out right")
+    run_once(program, with_window_manager=True)
 
 
 if __name__ == "__main__":
