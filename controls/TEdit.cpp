@@ -82,6 +82,15 @@ void TEdit::changeSelectionUnheard(Change change)
     update();
 }
 
+void TEdit::setText(const QString &text)
+{
+    // Replacing the text drops a selection with a selection change of its own; gone first, it
+    // leaves none to tell of.
+    if (hasSelectedText())
+        changeSelectionUnheard([this] { deselect(); });
+    QLineEdit::setText(text);
+}
+
 QString TEdit::description() const
 {
     if (text().isEmpty())

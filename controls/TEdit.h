@@ -22,6 +22,7 @@
 //   elsewhere, in this window or another program; with false it stays shown.
 // - Color is the background; the selection's colours follow the application's palette
 //   when it changes.
+// - A text set by the program drops the selection silently.
 // - Shift+F10 opens the context menu at the caret, as the Menu key does.
 // - A screen reader hears it described by its describer, from the text of the moment, or as
 //   empty when it is.
@@ -34,6 +35,10 @@ class TEdit : public QLineEdit
 
 public:
     explicit TEdit(QWidget *parent = nullptr);
+
+    // The program's own text: it drops any selection unheard, as a screen reader hears what
+    // the command that set it says.
+    void setText(const QString &text);
 
     int userLimit() const { return userMaxLength; }
     void setUserLimit(int limit);

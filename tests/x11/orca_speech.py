@@ -36,7 +36,9 @@ STEPS = [
     ("Space on Increment_B", [CTRL_TAB] * 3 + ["space"], ["B Register 00000001"], []),
     # Increment B took the check from Modify B: the radio buttons are one group.
     ("Return on Modify", [CTRL_TAB] * 3 + ["Return"], ["no register chosen to modify"], []),
-    ("Return on RESET", [TAB] * 4 + ["Return"], ["all registers reset"], []),
+    # The data lines show their selection while away (Tab passed through them above); RESET
+    # replaces their text, which is all that is said.
+    ("Return on RESET", [TAB] * 4 + ["Return"], ["all registers reset"], ["unselected"]),
     ("Return on CLEAR", [TAB, "Return"], ["all registers cleared"], []),
     ("Tab into an emptied field", [TAB], ["B Register", "empty"], []),
 ]
