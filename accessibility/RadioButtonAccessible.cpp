@@ -4,6 +4,8 @@
 #include "TRadioButton.h"
 #include "TRadioGroup.h"
 
+#include <QCoreApplication>
+
 RadioButtonAccessible::RadioButtonAccessible(TRadioButton *button)
     : QAccessibleWidget(button, QAccessible::RadioButton)
 {
@@ -14,11 +16,49 @@ TRadioButton *RadioButtonAccessible::button() const
     return static_cast<TRadioButton *>(widget());
 }
 
+// The frame is not the button's parent, so it is found by place.
+TRadioGroup *RadioButtonAccessible::frame() const
+{
+    QWidget *window = button()->parentWidget();
+    if (!window)
+        return nullptr;
+    for (auto *frame : window->findChildren<TRadioGroup *>(Qt::FindDirectChildrenOnly)) {
+        if (frame->geometry().contains(button()->geometry()))
+            return frame;
+    }
+    return nullptr;
+}
+
+QString RadioButtonAccessible::placeInFrame() const
+{
+    const TRadioGroup *around = frame();
+    if (!around)
+        return QString();
+    QWidget *window = button()->window();
+    int place = 0;
+    int count = 0;
+    for (QWidget *next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain()) {
+        auto *member = qobject_cast<TRadioButton *>(next);
+        if (!member || member->parentWidget() != around->parentWidget()
+            || !around->geometry().contains(member->geometry()))
+            continue;
+        ++count;
+        if (member == button())
+            place = count;
+    }
+    return place ? QCoreApplication::translate("RadioButtonAccessible", "%1 of %2").arg(place).arg(count)
+                 : QString();
+}
+
 QString RadioButtonAccessible::text(QAccessible::Text kind) const
 {
     QString text = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && text.isEmpty())
         text = button()->text();
+    if (kind == QAccessible::Description) {
+        if (const QString place = placeInFrame(); !place.isEmpty())
+            text = text.isEmpty() ? place : place + QLatin1String(". ") + text;
+    }
     return text;
 }
 
@@ -30,19 +70,13 @@ QAccessible::State RadioButtonAccessible::state() const
     return state;
 }
 
-// The frame is not the button's parent, so it is found by place.
 QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
 RadioButtonAccessible::relations(QAccessible::Relation match) const
 {
     auto found = QAccessibleWidget::relations(match);
-    QWidget *window = button()->parentWidget();
-    if (!(match & QAccessible::Label) || !window)
-        return found;
-    for (auto *frame : window->findChildren<TRadioGroup *>(Qt::FindDirectChildrenOnly)) {
-        if (frame->geometry().contains(button()->geometry())) {
-            found.append({QAccessible::queryAccessibleInterface(frame), QAccessible::Label});
-            break;
-        }
+    if (match & QAccessible::Label) {
+        if (TRadioGroup *around = frame())
+            found.append({QAccessible::queryAccessibleInterface(around), QAccessible::Label});
     }
     return found;
 }

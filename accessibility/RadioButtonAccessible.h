@@ -4,11 +4,15 @@
 #include <QAccessibleWidget>
 
 class TRadioButton;
+class TRadioGroup;
 
 // What a screen reader reads and does in a TRadioButton.
 // - Pressing or toggling it is a click, as a mouse click or Space is: Qt's own radio button
 //   toggles for a screen reader without raising clicked().
 // - The frame drawn around it labels it, so a screen reader says which frame it is in.
+// - Its description begins with its place among the frame's buttons ("1 of 6"), in the
+//   order the arrow keys walk them. Screen readers say that place for buttons whose group
+//   they are told of, and Qt has no way to tell it (no member-of relation, to Qt 6.8).
 class RadioButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -23,4 +27,6 @@ public:
 
 private:
     TRadioButton *button() const;
+    TRadioGroup *frame() const;
+    QString placeInFrame() const;
 };

@@ -33,8 +33,8 @@ private slots:
     void fieldDescriptions_data();
     void fieldDescriptions();
     void textAttributesCoverTheText();
-    void radioButtonsLabelledByTheirFrame_data();
-    void radioButtonsLabelledByTheirFrame();
+    void radioButtonsInTheirFrame_data();
+    void radioButtonsInTheirFrame();
     void resultsAnnounced_data();
     void resultsAnnounced();
 
@@ -245,26 +245,33 @@ void tst_Accessibility::textAttributesCoverTheText()
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("10101011"));
 }
 
-void tst_Accessibility::radioButtonsLabelledByTheirFrame_data()
+// Each radio button is labelled by the frame around it, and its description begins with its
+// place there, in the order the arrow keys walk the frame (down the left column, then the right).
+void tst_Accessibility::radioButtonsInTheirFrame_data()
 {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("place");
 
-    QTest::newRow("btnModL") << "btnModL" << "Modify Register";
-    QTest::newRow("btnIncB") << "btnIncB" << "Increment Register";
-    QTest::newRow("btnIncHL") << "btnIncHL" << "Increment Register Pair";
-    QTest::newRow("btnDecC") << "btnDecC" << "Decrement Register";
-    QTest::newRow("btnDecDE") << "btnDecDE" << "Decrement Register Pair";
+    QTest::newRow("btnModL") << "btnModL" << "Modify Register" << "6 of 6";
+    QTest::newRow("btnIncB") << "btnIncB" << "Increment Register" << "1 of 6";
+    QTest::newRow("btnIncHL") << "btnIncHL" << "Increment Register Pair" << "3 of 3";
+    QTest::newRow("btnDecC") << "btnDecC" << "Decrement Register" << "4 of 6";
+    QTest::newRow("btnDecDE") << "btnDecDE" << "Decrement Register Pair" << "2 of 3";
 }
 
-void tst_Accessibility::radioButtonsLabelledByTheirFrame()
+void tst_Accessibility::radioButtonsInTheirFrame()
 {
     QFETCH(QString, radio);
     QFETCH(QString, frame);
+    QFETCH(QString, place);
 
     const auto labels = accessible(radio)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), frame);
+    const QString toolTip = form->findChild<QWidget *>(radio)->toolTip();
+    QVERIFY(!toolTip.isEmpty());
+    QCOMPARE(accessible(radio)->text(QAccessible::Description), place + QLatin1String(". ") + toolTip);
 }
 
 // What a command did is told to a screen reader as a notification (a widget that draws

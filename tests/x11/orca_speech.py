@@ -29,7 +29,7 @@ STEPS = [
     ("Tab into a field", [TAB], ["D Register", "selected"], ["unselected"]),
     ("Tab into a check box", [TAB] * 5, ["Mark beside B Register", "check box"], ["CheckBox"]),
     ("Ctrl+Tab reaches a radio button with none checked", [TAB] * 5 + [CTRL_TAB],
-     ["Modify Register", "Modify B", "radio button"], []),
+     ["Modify Register", "Modify B", "radio button", "1 of 6"], []),
     ("Space checks it", ["space"], ["selected"], []),
     ("Tab into a button", [TAB] * 8, ["Apply BC to Address", "button"], ["_"]),
     ("Return on Apply_BC_to_Address", ["Return"], ["Address Lines 0000000000000000"], []),
