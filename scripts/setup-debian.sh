@@ -15,6 +15,7 @@ packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
     desktop-file-utils appstream
     dpkg-dev debhelper lintian devscripts man-db
+    reprotest diffoscope-minimal faketime locales-all
     libbenchmark-dev
 )
 

@@ -3,7 +3,7 @@
 # The Debian package as Debian would take it. Builds it twice with dpkg-buildpackage, as a plain
 # user, each time from a fresh copy of the sources in the same folder, both running the
 # headless tests, then checks that
-# - the two builds are byte for byte the same (reported, see below);
+# - the two builds are byte for byte the same;
 # - lintian --pedantic finds no error and no warning, and no informational tag but those named
 #   in the README;
 # - the program is stripped and hardened (hardening-check), with its debug symbols in -dbgsym;
@@ -48,22 +48,15 @@ deb=$work/first/i8080-registers_1.0.0_amd64.deb
 dbgsym=$work/first/i8080-registers-dbgsym_1.0.0_amd64.deb
 [ -f "$deb" ] && [ -f "$dbgsym" ] || { ls "$work/first"; echo "the package or its -dbgsym is missing"; exit 1; }
 
-listing() { # the package's members, and every file of them with its metadata
-    (cd "$(mktemp -d -p "$work")" && ar x "$1" && ls -l && for member in *.tar.*; do tar tvf "$member"; done)
-}
-# A difference is reported, not failed on: in a fresh clone the two builds have been seen to
-# differ in data.tar while every file's size and metadata agree; not yet explained.
-reproducible=yes
 for package in "$deb" "$dbgsym"; do
     other=$work/second/$(basename "$package")
     if ! cmp "$package" "$other"; then
-        diff <(listing "$package") <(listing "$other") | head -20
-        (cd "$work" && mkdir -p a b && dpkg-deb -x "$package" a && dpkg-deb -x "$other" b && diff -rq a b) || true
+        diffoscope --no-progress "$package" "$other" | head -80 || true
         echo "NOT REPRODUCIBLE: two builds of $(basename "$package") differ"
-        reproducible=no
+        exit 1
     fi
 done
-[ "$reproducible" = no ] || echo "reproducible: both builds give the same $(basename "$deb") and $(basename "$dbgsym")"
+echo "reproducible: both builds give the same $(basename "$deb") and $(basename "$dbgsym")"
 
 lintian_out=$(cd "$work" && as_builder lintian --pedantic --info --fail-on error,warning "$work/first/i8080-registers_1.0.0_amd64.changes") \
     || { echo "$lintian_out"; echo "lintian failed"; exit 1; }
