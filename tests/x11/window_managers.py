@@ -185,6 +185,21 @@ class Start:
         except error.XError:
             pass
 
+    def find_client(self, mapped):
+        """The program's window: the one mapped, or inside it (a frame the manager mapped).
+        Found by the frame too, the client is not missed when it was mapped before this test
+        could ask for its own notifications, as on a busy machine."""
+        pending = [mapped]
+        while pending:
+            window = pending.pop()
+            if window_title(self.conn, window) == TITLE:
+                self.client = window
+                self.watch(window)
+                geometry = window.get_geometry()
+                self.client_size = (geometry.width, geometry.height)
+                return
+            pending += window.query_tree().children
+
     def top_level(self, window):
         while True:
             parent = window.query_tree().parent
@@ -198,22 +213,15 @@ class Start:
             self.frame_rect[event.window.id] = (event.x, event.y, event.width, event.height)
             self.watch(event.window)
         elif event.type == X.MapNotify:
-            if self.client is None and event.window.id != self.root.id:
-                try:
-                    if window_title(self.conn, event.window) == TITLE:
-                        self.client = event.window
-                        self.client_size = event.window.get_geometry()
-                        self.client_size = (self.client_size.width, self.client_size.height)
+            try:
+                if self.client is None and event.window.id != self.root.id:
+                    self.find_client(event.window)
+                if self.client is not None and self.shown is None:
+                    if self.client.get_attributes().map_state == X.IsViewable:
+                        self.frame, self.shown = self.top_level(self.client), now
                         self.size_at_map = self.client_size
-                except error.XError:
-                    return
-            if self.client is not None and self.shown is None:
-                try:
-                    top = self.top_level(self.client)
-                except error.XError:
-                    return
-                if top.get_attributes().map_state == X.IsViewable:
-                    self.frame, self.shown = top, now
+            except error.XError:
+                return
         elif event.type == X.ConfigureNotify:
             rect = (event.x, event.y, event.width, event.height)
             if event.window == self.client and not event.send_event:
