@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 
 #include <chrono>
 #include <optional>
@@ -18,3 +19,12 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
 // The frame the window manager last reported for a window, read from the X server now:
 // Qt's own idea of it may lag behind. Empty where none was reported or the platform is not X11.
 std::optional<QMargins> reportedFrameExtents(QWindow *window);
+
+// Where the X server has the window's client area now, in screen coordinates: Qt's own idea
+// of it is what it last asked for, which the window manager may not have done yet. Empty
+// where the platform is not X11.
+std::optional<QRect> screenGeometryNow(QWindow *window);
+
+// The same for the outermost window the manager put the window in (its frame), as the X
+// server has it now; the window itself where the manager put it in none.
+std::optional<QRect> outermostGeometryNow(QWindow *window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPlacement.h"
 
+#include "CompositorOpacity.h"
 #include "FrameExtents.h"
 
 #include <QCoreApplication>
@@ -76,9 +77,16 @@ void WindowPlacement::showing()
     nativeWindow->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     // Long enough for a window manager on a busy machine, short enough not to be seen.
+    QTimer::singleShot(unexposedDeadlineMs, this, [this] {
+        if (current == State::Fitting && !deadline.isActive())
+            stand();
+    });
     const std::optional<QMargins> told = requestFrameExtents(nativeWindow, 100ms);
-    if (!told)
+    if (!told) {
+        hiddenWhileFitting = true;
+        setHiddenFromCompositor(nativeWindow, true);
         return;
+    }
     fittedFrame = QSize(told->left() + told->right(), told->top() + told->bottom());
     // By the client's position, which no window manager can take for the frame's.
     window->setGeometry(QRect(outer.topLeft() + QPoint(told->left(), told->top()),
@@ -152,7 +160,9 @@ void WindowPlacement::fit()
     const QRect wanted(outer.topLeft() + QPoint(margins.left(), margins.top()),
                        margins.isNull() ? window->size() : clientSizeWithin(frame));
     if (nativeWindow->geometry() == wanted) {
-        if (nativeWindow->isExposed() && !margins.isNull())
+        // Standing is judged by where the server has the window: the manager may not have
+        // placed its frame yet.
+        if (nativeWindow->isExposed() && !margins.isNull() && placedOnServer(wanted, margins))
             stand();
         return;
     }
@@ -166,6 +176,19 @@ void WindowPlacement::fit()
     }
 }
 
+// Where the server has the window, and its frame where it was not known before mapping: a
+// manager may resize the frame after the window inside has its size.
+bool WindowPlacement::placedOnServer(const QRect &client, const QMargins &frame) const
+{
+    // Where there is no X server to ask (another platform), Qt's geometry is all there is.
+    if (const auto onScreen = screenGeometryNow(nativeWindow); onScreen && *onScreen != client)
+        return false;
+    if (!hiddenWhileFitting)
+        return true;
+    const auto outermost = outermostGeometryNow(nativeWindow);
+    return !outermost || *outermost == client.marginsAdded(frame);
+}
+
 void WindowPlacement::stand()
 {
     current = State::Standing;
@@ -174,4 +197,7 @@ void WindowPlacement::stand()
     window->removeEventFilter(this);
     if (nativeWindow)
         nativeWindow->removeEventFilter(this);
+    if (hiddenWhileFitting)
+        setHiddenFromCompositor(nativeWindow, false);
+    hiddenWhileFitting = false;
 }

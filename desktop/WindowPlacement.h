@@ -3,6 +3,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 
@@ -18,9 +19,11 @@ class QWindow;
 // - Fitting: from the moment before the window is first mapped. Where the window manager
 //   answers a frame request then, the window is mapped already at its place and size.
 //   Otherwise the client is fitted to the frame the manager reports after mapping (a frame
-//   property or a configure of the window queues one fit). A window on screen, at its
+//   property or a configure of the window queues one fit), and a compositing manager is
+//   asked not to draw it meanwhile, so that nobody sees it move. A window on screen, at its
 //   place, inside a reported frame, stands; so does any window a second after it was first
-//   exposed, whatever was or was not reported by then.
+//   exposed, whatever was or was not reported by then, and any window not exposed at all
+//   within a few seconds of showing (started minimised, say).
 // - Standing: nothing more is read or asked; the user's moves and resizes stand.
 class WindowPlacement : public QObject, private QAbstractNativeEventFilter
 {
@@ -38,6 +41,8 @@ public:
 
     // How long after the first exposure the window stands at the latest.
     static constexpr int standingDeadlineMs = 1000;
+    // How long after it is shown a window never exposed stands.
+    static constexpr int unexposedDeadlineMs = 3000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,16 +55,18 @@ private:
     void frameMayHaveChanged();
     void fit();
     void stand();
+    bool placedOnServer(const QRect &client, const QMargins &frame) const;
     QSize clientSizeWithin(QSize frame) const;
 
     static constexpr int maxPlacementRequests = 5;
 
     QWidget *window;
-    QWindow *nativeWindow = nullptr;
+    QPointer<QWindow> nativeWindow;
     State current = State::Unshown;
     QRect outer;
     QSize fittedFrame{0, 0}; // the frame the client size was last fitted to
     int placementRequests = 0;
     bool fitQueued = false;
+    bool hiddenWhileFitting = false;
     QTimer deadline;
 };

@@ -67,9 +67,10 @@ class Manager:
     does not offer to, fluxbox offers but answers only for windows it manages, weston
     reports no frame at all)."""
 
-    def __init__(self, name, command, answers=False, settings=None, xwayland=False):
+    def __init__(self, name, command, answers=False, settings=None, xwayland=False,
+                 composites=False):
         self.name, self.command, self.answers = name, command, answers
-        self.settings, self.xwayland = settings, xwayland
+        self.settings, self.xwayland, self.composites = settings, xwayland, composites
 
     def available(self):
         return shutil.which(self.command[0]) is not None
@@ -78,8 +79,7 @@ class Manager:
 def kwin_settings(config):
     os.makedirs(config, exist_ok=True)
     with open(os.path.join(config, "kwinrc"), "w", encoding="utf-8") as rc:
-        rc.write("[org.kde.kdecoration2]\nlibrary=org.kde.breeze\ntheme=Breeze\n"
-                 "[Compositing]\nEnabled=false\n")
+        rc.write("[org.kde.kdecoration2]\nlibrary=org.kde.breeze\ntheme=Breeze\n")
 
 
 MANAGERS = [
@@ -89,7 +89,7 @@ MANAGERS = [
     Manager("icewm", ["icewm"], answers=True),
     Manager("fluxbox", ["fluxbox"]),
     Manager("mutter", ["mutter", "--x11", "--replace"], answers=True),
-    Manager("kwin_x11", ["kwin_x11", "--replace"], settings=kwin_settings),
+    Manager("kwin_x11", ["kwin_x11", "--replace"], settings=kwin_settings, composites=True),
     Manager("weston-xwayland", ["weston"], xwayland=True),
 ]
 
@@ -121,6 +121,12 @@ class Session:
         if manager.command:
             wait_for(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"), 20,
                      f"{manager.name} did not start")
+        # A desktop is up once its compositor is: kwin starts compositing a moment after it
+        # starts managing windows.
+        if manager.composites:
+            compositor = self.conn.intern_atom("_NET_WM_CM_S0")
+            wait_for(lambda: self.conn.get_selection_owner(compositor) != X.NONE, 20,
+                     f"{manager.name} did not start compositing")
 
     def spawn(self, command):
         process = spawn_group(command, env=self.env, stdout=subprocess.DEVNULL,
@@ -171,11 +177,17 @@ class Start:
         self.client = None
         self.frame = None
         self.shown = None         # time the window was first on screen
+        self.shown_serial = None  # the serial of the request that saw it so
         self.client_size = None   # the client's size, from its own notifications
         self.frame_rect = {}      # the latest geometry of each child of the root
         self.hops = []
         self.last_change = None   # time of the last change after showing
         self.size_at_map = None
+        # Under a compositing manager a window asked to be fully transparent is not seen.
+        self.opacity_atom = self.conn.intern_atom("_NET_WM_WINDOW_OPACITY")
+        self.composited = self.conn.get_selection_owner(
+            self.conn.intern_atom("_NET_WM_CM_S0")) != X.NONE
+        self.transparent = False
         self.launched = time.monotonic()
         self.app = subprocess.Popen([program], env=session.env, stderr=subprocess.PIPE)
 
@@ -195,10 +207,31 @@ class Start:
             if window_title(self.conn, window) == TITLE:
                 self.client = window
                 self.watch(window)
+                self.read_opacity()
                 geometry = window.get_geometry()
                 self.client_size = (geometry.width, geometry.height)
                 return
             pending += window.query_tree().children
+
+    def read_opacity(self):
+        opacity = self.client.get_full_property(self.opacity_atom, X.AnyPropertyType)
+        self.transparent = self.composited and bool(opacity) and list(opacity.value) == [0]
+
+    def check_shown(self, now):
+        """The window is shown once it and its frame are mapped and it is drawn. That is read
+        from the server as it is now, which on a busy machine can be later than the event
+        being handled: only what the server did after the reading counts as after showing."""
+        if self.client is not None and self.shown is None and not self.transparent:
+            if self.client.get_attributes().map_state == X.IsViewable:
+                self.frame, self.shown = self.top_level(self.client), now
+                self.shown_serial = (self.conn.display.request_serial - 1) % 65536
+                self.size_at_map = self.client_size
+
+    def after_showing(self, event):
+        """Whether the server made the event after the window was seen shown: an event
+        carries the serial number of the last request the server had handled by then."""
+        return (self.shown is not None
+                and (event.sequence_number - self.shown_serial) % 65536 < 32768)
 
     def top_level(self, window):
         while True:
@@ -216,22 +249,26 @@ class Start:
             try:
                 if self.client is None and event.window.id != self.root.id:
                     self.find_client(event.window)
-                if self.client is not None and self.shown is None:
-                    if self.client.get_attributes().map_state == X.IsViewable:
-                        self.frame, self.shown = self.top_level(self.client), now
-                        self.size_at_map = self.client_size
+                self.check_shown(now)
+            except error.XError:
+                return
+        elif (event.type == X.PropertyNotify and event.window == self.client
+              and event.atom == self.opacity_atom):
+            try:
+                self.read_opacity()
+                self.check_shown(now)
             except error.XError:
                 return
         elif event.type == X.ConfigureNotify:
             rect = (event.x, event.y, event.width, event.height)
             if event.window == self.client and not event.send_event:
-                if self.shown is not None and (event.width, event.height) != self.client_size:
+                if self.after_showing(event) and (event.width, event.height) != self.client_size:
                     self.hops.append(f"client resized {self.client_size} to {rect[2:]}")
                     self.last_change = now
                 self.client_size = (event.width, event.height)
             elif event.window.id in self.frame_rect and event.event == self.root:
                 before = self.frame_rect[event.window.id]
-                if (self.shown is not None and self.frame is not None
+                if (self.after_showing(event) and self.frame is not None
                         and event.window == self.frame and rect != before):
                     self.hops.append(f"frame {before} to {rect}")
                     self.last_change = now
@@ -399,7 +436,8 @@ def run_start(session, program, extent, row, busy):
         tag = "busy" if busy else "idle"
         print(f"{session.manager.name:>16} {tag}: client {client}, frame {frame}, "
               f"mapped at final size: {'yes' if sized_before_map else 'no'}, "
-              f"changes after showing: {len(start.hops)}", flush=True)
+              f"changes after showing: {len(start.hops)}"
+              f"{', composited' if start.composited else ''}", flush=True)
         row.starts += 1
         row.sized_before_map += sized_before_map
         # Weston places windows itself and reports no frame: only the rest is asked of it.
@@ -413,7 +451,10 @@ def run_start(session, program, extent, row, busy):
         # Where the frame can be known before mapping (or there is none), nothing may change.
         if session.manager.answers and not sized_before_map:
             row.misses.append(f"{tag}: mapped at {start.size_at_map}, not at its final size")
-        if start.hops and (session.manager.answers or session.manager.command is None):
+        # Where the frame is known only after mapping, a compositing manager keeps the window
+        # unseen until it stands; a manager that does not composite shows the hop.
+        if start.hops and (session.manager.answers or session.manager.command is None
+                           or start.composited):
             row.misses.append(f"{tag}: after showing, {'; '.join(start.hops)}")
         if not unclipped:
             row.misses.append(f"{tag}: client {client[2:]} smaller than the controls {extent}")
