@@ -145,19 +145,25 @@ void tst_Accessibility::windowRole()
 void tst_Accessibility::pressAction_data()
 {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("RESET") << "RESET" << "nmeBreg" << "00000000";
-    QTest::newRow("CLEAR") << "CLEAR" << "nmeBreg" << "";
-    QTest::newRow("Apply_PC_to_Address") << "Apply_PC_to_Address" << "nmeADDR" << "11";
-    QTest::newRow("Increment_B") << "btnIncB" << "nmeBreg" << "00000110";
-    QTest::newRow("Decrement_B") << "btnDecB" << "nmeBreg" << "00000100";
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QTest::newRow("RESET") << "RESET" << press << "nmeBreg" << "00000000";
+    QTest::newRow("CLEAR") << "CLEAR" << press << "nmeBreg" << "";
+    QTest::newRow("Apply_PC_to_Address") << "Apply_PC_to_Address" << press << "nmeADDR" << "11";
+    QTest::newRow("Increment_B") << "btnIncB" << press << "nmeBreg" << "00000110";
+    QTest::newRow("Decrement_B") << "btnDecB" << press << "nmeBreg" << "00000100";
+    QTest::newRow("Increment_B, toggled") << "btnIncB" << toggle << "nmeBreg" << "00000110";
+    QTest::newRow("Decrement_B, toggled") << "btnDecB" << toggle << "nmeBreg" << "00000100";
 }
 
 void tst_Accessibility::pressAction()
 {
     QFETCH(QString, control);
+    QFETCH(QString, action);
     QFETCH(QString, field);
     QFETCH(QString, expected);
 
@@ -167,8 +173,8 @@ void tst_Accessibility::pressAction()
 
     auto *actions = accessible(control)->actionInterface();
     QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(actions->actionNames().contains(action));
+    actions->doAction(action);
     // A push button's press is animated: it clicks a moment later.
     QTRY_COMPARE(accessible(field)->text(QAccessible::Value), expected);
 }
@@ -179,16 +185,18 @@ void tst_Accessibility::keyboardReachesEveryControl_data()
 {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("reachesRadioButtons");
+    QTest::addColumn<bool>("forward");
 
-    QTest::newRow("Tab") << Qt::KeyboardModifiers(Qt::NoModifier) << false;
-    QTest::newRow("Ctrl+Tab") << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
-    QTest::newRow("Ctrl+Shift+Tab") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << true;
+    QTest::newRow("Tab") << Qt::KeyboardModifiers(Qt::NoModifier) << false << true;
+    QTest::newRow("Ctrl+Tab") << Qt::KeyboardModifiers(Qt::ControlModifier) << true << true;
+    QTest::newRow("Ctrl+Shift+Tab") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << true << false;
 }
 
 void tst_Accessibility::keyboardReachesEveryControl()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, reachesRadioButtons);
+    QFETCH(bool, forward);
 
     QVERIFY(showActive(form.get()));
     QList<QString> walk;
@@ -199,14 +207,26 @@ void tst_Accessibility::keyboardReachesEveryControl()
     for (auto *radio : form->findChildren<TRadioButton *>())
         QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
 
-    for (auto *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    const auto isStop = [&](QWidget *control) {
         const bool isRadio = qobject_cast<TRadioButton *>(control);
         const bool takesFocus = !qobject_cast<TLabel *>(control) && !qobject_cast<TRadioGroup *>(control);
-        QCOMPARE(walk.contains(control->objectName()), takesFocus && (!isRadio || reachesRadioButtons));
-    }
-    // In tab order, one control at a time, round again after the last.
+        return control->parentWidget() == form.get() && takesFocus && (!isRadio || reachesRadioButtons);
+    };
+    for (auto *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QCOMPARE(walk.contains(control->objectName()), isStop(control));
+    // In the layout's tab order (backwards for Shift), one control at a time, round again
+    // after the last.
     const int stops = reachesRadioButtons ? 57 - 5 : 57 - 5 - 24;
-    QCOMPARE(walk.mid(0, stops), walk.mid(stops, stops));
+    QList<QString> tabOrder;
+    QWidget *control = form->findChild<QWidget *>(walk.first());
+    while (tabOrder.size() < stops) {
+        tabOrder << control->objectName();
+        do
+            control = forward ? control->nextInFocusChain() : control->previousInFocusChain();
+        while (!isStop(control));
+    }
+    QCOMPARE(walk.mid(0, stops), tabOrder);
+    QCOMPARE(walk.mid(stops, stops), tabOrder);
 }
 
 void tst_Accessibility::fieldDescriptions_data()
