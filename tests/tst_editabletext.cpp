@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -88,6 +89,7 @@ private slots:
     void readerCalls_data();
     void readerCalls();
     void selectionKeepsItsDirection();
+    void characterRectsRunAlongTheText();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -211,6 +213,25 @@ void tst_EditableText::selectionKeepsItsDirection()
     int start = -1, end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(2, 6));
+}
+
+// Each character's box, as a screen reader draws it, lies over that character: the point in
+// its middle is the character's own offset, and the boxes follow each other without a gap
+// (to a pixel: widths are rounded).
+void tst_EditableText::characterRectsRunAlongTheText()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    unlimited->setText(QStringLiteral("1W0i1"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(unlimited)->textInterface();
+    for (int offset = 0; offset < 5; ++offset) {
+        const QRect box = text->characterRect(offset);
+        QVERIFY2(box.width() > 0, qPrintable(QString::number(offset)));
+        QCOMPARE(text->offsetAtPoint(box.center()), offset);
+        if (offset > 0)
+            QVERIFY(std::abs(box.left() - (text->characterRect(offset - 1).right() + 1)) <= 1);
+    }
+    QCOMPARE(text->characterRect(5), QRect());
 }
 
 QTEST_MAIN(tst_EditableText)
