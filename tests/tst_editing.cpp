@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -76,6 +77,8 @@ private slots:
 
     void limitBeforeTheFact_data();
     void limitBeforeTheFact();
+    void inputMethodReplacesWithinLimit_data();
+    void inputMethodReplacesWithinLimit();
     void deactivationHidesSelection_data();
     void deactivationHidesSelection();
     void caretStopsBlinkingWhenIdle();
@@ -153,6 +156,11 @@ void tst_Editing::limitBeforeTheFact_data()
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &dropped);
     };
+    const InsertRoute inputMethod = [](TEdit *edit, const QString &text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(edit, &composed);
+    };
     const InsertRoute screenReader = [](TEdit *edit, const QString &text) {
         auto *accessible = QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
         accessible->insertText(edit->cursorPosition(), text);
@@ -173,6 +181,40 @@ void tst_Editing::limitBeforeTheFact_data()
     QTest::newRow("context menu Paste over everything") << menuPaste << true << "ABCDEFGHIJKLMNOP" << "1234";
     QTest::newRow("drop, one step with the typing as in any line edit") << drop << false << "1234ABCDEFGHIJKL" << "12";
     QTest::newRow("screen reader insert") << screenReader << false << "1234ABCDEFGHIJKL" << "1234";
+    QTest::newRow("input method commit, one step with the typing") << inputMethod << false << "1234ABCDEFGHIJKL" << "12";
+    QTest::newRow("input method commit over everything") << inputMethod << true << "ABCDEFGHIJKLMNOP" << "1234";
+}
+
+// An input method's commit may replace characters before the caret (a composed character,
+// a correction): what it replaces makes room, in a full field too.
+void tst_Editing::inputMethodReplacesWithinLimit_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<int>("replacementStart"); // from the caret
+    QTest::addColumn<int>("replacementLength");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("as long as it replaces") << "XY" << -2 << 2 << "0123456789ABCDXY";
+    QTest::newRow("longer: cut to the room") << "XYZ" << -2 << 2 << "0123456789ABCDXY";
+    QTest::newRow("shorter") << "X" << -3 << 3 << "0123456789ABCX";
+    QTest::newRow("replacing nothing: refused") << "X" << 0 << 0 << "0123456789ABCDEF";
+}
+
+void tst_Editing::inputMethodReplacesWithinLimit()
+{
+    QFETCH(QString, committed);
+    QFETCH(int, replacementStart);
+    QFETCH(int, replacementLength);
+    QFETCH(QString, expected);
+
+    QVERIFY(showActive(window.get()));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setText(QStringLiteral("0123456789ABCDEF"));
+    edit->end(false);
+    QInputMethodEvent composed;
+    composed.setCommitString(committed, replacementStart, replacementLength);
+    QApplication::sendEvent(edit, &composed);
+    QCOMPARE(edit->text(), expected);
 }
 
 void tst_Editing::limitBeforeTheFact()
