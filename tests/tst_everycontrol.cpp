@@ -220,6 +220,13 @@ void tst_EveryControl::registerHints_data()
                                             << "Address_Lines: 0x00000000000000001 = 1";
     QTest::newRow("a hundred and one digits") << "nmeHLreg" << "1" + QString(100, QLatin1Char('0'))
         << "HL_Register: 0x10000000000000000000000000 = 1267650600228229401496703205376";
+    // Numbers longer than a line of 64 digits go on in lines of 64, the decimal below.
+    QTest::newRow("decimal past a line, hexadecimal within one") << "nmeHLreg" << QString(256, QLatin1Char('1'))
+        << "HL_Register: 0x" + QString(64, QLatin1Char('F'))
+               + "\n= 1157920892373161954235709850086879078532699846656405640394575840\n07913129639935";
+    QTest::newRow("both past a line") << "nmeHLreg" << QString(260, QLatin1Char('1'))
+        << "HL_Register: 0x" + QString(64, QLatin1Char('F')) + "\nF"
+               + "\n= 1852673427797059126777135760139006525652319754650249024631321344\n126610074238975";
     QTest::newRow("letters: name only") << "nmeDATA" << "hello" << "Data_Lines";
     QTest::newRow("empty: name only") << "nmeADDR" << "" << "Address_Lines";
     QTest::newRow("program counter says what a click does")
