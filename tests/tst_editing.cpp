@@ -81,6 +81,7 @@ private slots:
     void inputMethodReplacesWithinLimit();
     void deactivationHidesSelection_data();
     void deactivationHidesSelection();
+    void caretStopsBlinkingWhenIdle_data();
     void caretStopsBlinkingWhenIdle();
     void shiftF10OpensContextMenu();
     void hiddenSelectionFollowsPaletteChange();
@@ -291,8 +292,27 @@ void tst_Editing::deactivationHidesSelection()
     QVERIFY(showsColour(edit, highlight));
 }
 
+void tst_Editing::caretStopsBlinkingWhenIdle_data()
+{
+    QTest::addColumn<InsertRoute>("wake");
+
+    QTest::newRow("a key") << InsertRoute([](TEdit *edit, const QString &) {
+        QTest::keyClick(edit, Qt::Key_End);
+    });
+    QTest::newRow("a mouse press") << InsertRoute([](TEdit *edit, const QString &) {
+        QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    QTest::newRow("an input method's text") << InsertRoute([](TEdit *edit, const QString &) {
+        QInputMethodEvent composing(QStringLiteral("1"), {});
+        QApplication::sendEvent(edit, &composing);
+    });
+}
+
 void tst_Editing::caretStopsBlinkingWhenIdle()
 {
+    QFETCH(InsertRoute, wake);
+
     auto *blink = CaretBlink::instance();
     QVERIFY(blink);
     QCOMPARE(blink->timeout(), CaretBlink::defaultTimeoutMs);
@@ -315,8 +335,8 @@ void tst_Editing::caretStopsBlinkingWhenIdle()
     QTest::qWait(2 * flashTime);
     QCOMPARE(counter.paints, 0);
 
-    // The next key blinks it again at the desktop's rate.
-    QTest::keyClick(edit, Qt::Key_End);
+    // The next key, click or composed character blinks it again at the desktop's rate.
+    wake(edit, QString());
     QVERIFY(blink->isBlinking());
     QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
     counter.paints = 0;
