@@ -379,24 +379,35 @@ void tst_Panel::oneRadioGroup()
 void tst_Panel::dataLinesKeepSelection_data()
 {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("backwards");
     QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<int>("caretAfter");
 
-    QTest::newRow("data lines keep it") << "nmeDATA" << "000";
-    QTest::newRow("accumulator hides it") << "nmeACC" << "";
+    // Kept as it was made: a selection made backwards keeps the caret at its start.
+    QTest::newRow("data lines keep it") << "nmeDATA" << false << "000" << 5;
+    QTest::newRow("data lines keep it backwards") << "nmeDATA" << true << "000" << 2;
+    QTest::newRow("accumulator hides it") << "nmeACC" << false << "" << -1;
 }
 
 void tst_Panel::dataLinesKeepSelection()
 {
     QFETCH(QString, field);
+    QFETCH(bool, backwards);
     QFETCH(QString, selectedAfter);
+    QFETCH(int, caretAfter);
 
     QVERIFY(showActive(form.get()));
     auto *target = edit(field);
     QTest::mouseClick(target, Qt::LeftButton);
-    target->setSelection(2, 3);
+    if (backwards)
+        target->setSelection(5, -3);
+    else
+        target->setSelection(2, 3);
     QTest::mouseClick(form->findChild<TCheckBox *>("CheckBox1"), Qt::LeftButton);
     QVERIFY(!target->hasFocus());
     QCOMPARE(target->selectedText(), selectedAfter);
+    if (caretAfter >= 0)
+        QCOMPARE(target->cursorPosition(), caretAfter);
 }
 
 void tst_Panel::resizingMovesNothing_data()
