@@ -115,22 +115,3 @@ std::optional<QRect> screenGeometryNow(QWindow *window)
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
 }
 
-std::optional<QRect> outermostGeometryNow(QWindow *window)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection || !window || !window->handle())
-        return std::nullopt;
-    auto id = xcb_window_t(window->winId());
-    for (;;) {
-        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
-        if (!tree)
-            return std::nullopt;
-        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
-            break;
-        id = tree->parent;
-    }
-    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!geometry)
-        return std::nullopt;
-    return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
-}

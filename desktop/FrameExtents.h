@@ -25,6 +25,3 @@ std::optional<QMargins> reportedFrameExtents(QWindow *window);
 // where the platform is not X11.
 std::optional<QRect> screenGeometryNow(QWindow *window);
 
-// The same for the outermost window the manager put the window in (its frame), as the X
-// server has it now; the window itself where the manager put it in none.
-std::optional<QRect> outermostGeometryNow(QWindow *window);

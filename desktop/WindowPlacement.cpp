@@ -160,9 +160,7 @@ void WindowPlacement::fit()
     const QRect wanted(outer.topLeft() + QPoint(margins.left(), margins.top()),
                        margins.isNull() ? window->size() : clientSizeWithin(frame));
     if (nativeWindow->geometry() == wanted) {
-        // Standing is judged by where the server has the window: the manager may not have
-        // placed its frame yet.
-        if (nativeWindow->isExposed() && !margins.isNull() && placedOnServer(wanted, margins))
+        if (nativeWindow->isExposed() && !margins.isNull() && placedOnServer(wanted))
             stand();
         return;
     }
@@ -176,17 +174,12 @@ void WindowPlacement::fit()
     }
 }
 
-// Where the server has the window, and its frame where it was not known before mapping: a
-// manager may resize the frame after the window inside has its size.
-bool WindowPlacement::placedOnServer(const QRect &client, const QMargins &frame) const
+// Where the server has the window now: the manager may not have placed it yet. Where there
+// is no X server to ask (another platform), Qt's geometry is all there is.
+bool WindowPlacement::placedOnServer(const QRect &client) const
 {
-    // Where there is no X server to ask (another platform), Qt's geometry is all there is.
-    if (const auto onScreen = screenGeometryNow(nativeWindow); onScreen && *onScreen != client)
-        return false;
-    if (!hiddenWhileFitting)
-        return true;
-    const auto outermost = outermostGeometryNow(nativeWindow);
-    return !outermost || *outermost == client.marginsAdded(frame);
+    const auto onScreen = screenGeometryNow(nativeWindow);
+    return !onScreen || *onScreen == client;
 }
 
 void WindowPlacement::stand()

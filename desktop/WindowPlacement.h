@@ -21,9 +21,9 @@ class QWindow;
 //   Otherwise the client is fitted to the frame the manager reports after mapping (a frame
 //   property or a configure of the window queues one fit), and a compositing manager is
 //   asked not to draw it meanwhile, so that nobody sees it move. A window on screen, at its
-//   place, inside a reported frame, stands; so does any window a second after it was first
-//   exposed, whatever was or was not reported by then, and any window not exposed at all
-//   within a few seconds of showing (started minimised, say).
+//   place as the X server has it, inside a reported frame, stands; so does any window a
+//   second after it was first exposed, whatever was or was not reported by then, and any
+//   window not exposed at all within a few seconds of showing (started minimised, say).
 // - Standing: nothing more is read or asked; the user's moves and resizes stand.
 class WindowPlacement : public QObject, private QAbstractNativeEventFilter
 {
@@ -55,7 +55,7 @@ private:
     void frameMayHaveChanged();
     void fit();
     void stand();
-    bool placedOnServer(const QRect &client, const QMargins &frame) const;
+    bool placedOnServer(const QRect &client) const;
     QSize clientSizeWithin(QSize frame) const;
 
     static constexpr int maxPlacementRequests = 5;
