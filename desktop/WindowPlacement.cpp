@@ -76,11 +76,11 @@ void WindowPlacement::showing()
     nativeWindow = window->windowHandle();
     nativeWindow->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
-    // Long enough for a window manager on a busy machine, short enough not to be seen.
     QTimer::singleShot(unexposedDeadlineMs, this, [this] {
         if (current == State::Fitting && !deadline.isActive())
             stand();
     });
+    // Long enough for a window manager on a busy machine, short enough not to be seen.
     const std::optional<QMargins> told = requestFrameExtents(nativeWindow, 100ms);
     if (!told) {
         hiddenWhileFitting = true;
