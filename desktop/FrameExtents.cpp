@@ -14,22 +14,6 @@
 
 namespace {
 
-template<typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template<typename Reply>
-ReplyPointer<Reply> owned(Reply *reply)
-{
-    return ReplyPointer<Reply>(reply, &std::free);
-}
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const auto reply = owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // Whether the running window manager lists the atom among the hints it supports.
 bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t hint)
 {
