@@ -339,9 +339,10 @@ void tst_Editing::caretStopsBlinkingWhenIdle()
     wake(edit, QString());
     QVERIFY(blink->isBlinking());
     QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+    // The long timeout again, so that the caret cannot stop while its blinks are counted.
+    blink->setTimeout(CaretBlink::defaultTimeoutMs);
     counter.paints = 0;
     QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 1, 2 * flashTime);
-    blink->setTimeout(CaretBlink::defaultTimeoutMs);
 }
 
 void tst_Editing::shiftF10OpensContextMenu()
