@@ -4,7 +4,9 @@
 #include "FocusChain.h"
 #include "WindowPlacement.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QKeyEvent>
 
 #include <cstdlib>
@@ -24,12 +26,29 @@ void substituteLayoutFontOnce()
     Q_UNUSED(done);
 }
 
+// Qt, given a family that is not installed, asks fontconfig for its fallbacks before it tries
+// the substitutes, which costs the start a millisecond or two; the first installed stand-in
+// is taken here instead.
+QString installedFamily(const QString &family)
+{
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return family;
+    for (const QString &standIn : QFont::substitutes(family)) {
+        if (installed.contains(standIn, Qt::CaseInsensitive))
+            return standIn;
+    }
+    return family;
+}
+
 } // namespace
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent), windowPlacement(new WindowPlacement(this))
 {
     substituteLayoutFontOnce();
+    // The manager answers while the controls are built.
+    windowPlacement->askForFrameAhead();
 }
 
 int TForm::left() const
@@ -90,6 +109,19 @@ void TForm::setFontHeight(int height)
     QFont sized = font();
     sized.setPixelSize(std::abs(height));
     setFont(sized);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    const QString family = installedFamily(font().family());
+    if (family != font().family()) {
+        QFont standIn = font();
+        standIn.setFamily(family);
+        setFont(standIn);
+    }
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

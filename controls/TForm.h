@@ -41,6 +41,7 @@ public:
     WindowPlacement *placement() const { return windowPlacement; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "CompositorOpacity.h"
 #include "FrameExtents.h"
+#include "X11Connection.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,6 +27,14 @@ WindowPlacement::~WindowPlacement()
 {
     if (auto *application = QCoreApplication::instance())
         application->removeNativeEventFilter(this);
+}
+
+void WindowPlacement::askForFrameAhead()
+{
+    if (current != State::Unshown || frameAsked || !window->isWindow() || !x11Connection())
+        return;
+    window->winId();
+    frameAsked = askForFrameExtents(window->windowHandle());
 }
 
 void WindowPlacement::setOuterRect(const QRect &rect)
@@ -81,7 +90,8 @@ void WindowPlacement::showing()
             stand();
     });
     // Long enough for a window manager on a busy machine, short enough not to be seen.
-    const std::optional<QMargins> told = requestFrameExtents(nativeWindow, 100ms);
+    const bool asked = frameAsked || askForFrameExtents(nativeWindow);
+    const std::optional<QMargins> told = asked ? awaitFrameExtents(nativeWindow, 100ms) : std::nullopt;
     if (!told) {
         hiddenWhileFitting = true;
         setHiddenFromCompositor(nativeWindow, true);
