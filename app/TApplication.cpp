@@ -2,14 +2,13 @@
 #include "TApplication.h"
 
 #include "AccessibleFactory.h"
+#include "ApplicationIcon.h"
 #include "BrokenDisplay.h"
 #include "CaretBlink.h"
 #include "FatalExit.h"
 #include "TerminationSignal.h"
 
 #include <QByteArray>
-#include <QDirIterator>
-#include <QIcon>
 #include <QList>
 #include <QWidget>
 
@@ -74,18 +73,15 @@ TApplication::~TApplication() = default;
 void TApplication::SetIdentity(const QString &desktopId, const QString &builtInIcons)
 {
     QGuiApplication::setDesktopFileName(desktopId);
-    QIcon builtIn;
-    QDirIterator images(builtInIcons, QDir::Files, QDirIterator::Subdirectories);
-    while (images.hasNext())
-        builtIn.addFile(images.next());
-    // Before the window exists, so that it is made with its icon: set later, the icon could
-    // meet an X server already gone, and Qt would say so on a second line.
-    QApplication::setWindowIcon(QIcon::fromTheme(desktopId, builtIn));
+    icon = new ApplicationIcon(desktopId, builtInIcons, application.get());
 }
 
 int TApplication::Run()
 {
-    if (!forms.empty())
+    if (!forms.empty()) {
         forms.front()->show();
+        if (icon)
+            icon->completeAfterFirstFrame(forms.front()->windowHandle());
+    }
     return application->exec();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class ApplicationIcon;
+
 // The application object: brings the platform up, owns the forms it creates and runs the
 // event loop. The first form created is the main window; closing it ends the run.
 // - Where no display can be opened, or the display goes away later, it says so in one line
@@ -27,12 +29,14 @@ public:
 
     // Names the program to the desktop by the id of its desktop entry, so that task bars and
     // docks match its window to the entry, and gives it the icon of that name from the icon
-    // theme, or else the one built in: every image under `builtInIcons`, one for each size.
+    // theme, or else the one built in: every image under `builtInIcons`, one for each size
+    // (the smaller sizes at once, the rest once the first window has drawn itself).
     void SetIdentity(const QString &desktopId, const QString &builtInIcons);
 
     int Run();
 
 private:
     std::unique_ptr<QApplication> application;
+    ApplicationIcon *icon = nullptr; // owned by the application
     std::vector<std::unique_ptr<QWidget>> forms; // declared last: destroyed before the application
 };
