@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -32,11 +33,17 @@ void substituteLayoutFontOnce()
 QString installedFamily(const QString &family)
 {
     const QStringList installed = QFontDatabase::families();
-    if (installed.contains(family, Qt::CaseInsensitive))
+    auto spelledAsInstalled = [&installed](const QString &wanted) {
+        const auto found = std::find_if(installed.begin(), installed.end(), [&wanted](const QString &name) {
+            return name.compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+        return found == installed.end() ? QString() : *found;
+    };
+    if (!spelledAsInstalled(family).isEmpty())
         return family;
     for (const QString &standIn : QFont::substitutes(family)) {
-        if (installed.contains(standIn, Qt::CaseInsensitive))
-            return standIn;
+        if (const QString name = spelledAsInstalled(standIn); !name.isEmpty())
+            return name;
     }
     return family;
 }

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using Texts = QHash<QString, QString>;
@@ -135,9 +137,15 @@ void tst_Panel::windowSettings()
     QCOMPARE(form->grab().size(), form->size() * form->devicePixelRatio());
 
     QCOMPARE(form->font().pixelSize(), 11);
+    // The layout's family is missing here; the first of its stand-ins that is installed
+    // takes its place.
     const QStringList standIns = QFont::substitutes(QStringLiteral("MS Sans Serif"));
-    const QString family = QFontInfo(form->font()).family();
-    QVERIFY2(standIns.contains(family, Qt::CaseInsensitive), qPrintable(family));
+    const auto firstInstalled = std::find_if(standIns.begin(), standIns.end(), [](const QString &family) {
+        return QFontDatabase::hasFamily(family);
+    });
+    QVERIFY(firstInstalled != standIns.end());
+    for (const QString &family : {form->font().family(), QFontInfo(form->font()).family()})
+        QVERIFY2(family.compare(*firstInstalled, Qt::CaseInsensitive) == 0, qPrintable(family));
 
     for (const char *pair : {"nmeBCreg", "nmeDEreg", "nmeHLreg"})
         QCOMPARE(edit(pair)->palette().color(QPalette::Base), QColor(255, 0, 255));

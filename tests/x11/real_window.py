@@ -82,6 +82,10 @@ def type_text(conn, text):
     conn.sync()
 
 
+# The sizes the program's icon is drawn in (data/CMakeLists.txt).
+ICON_SIZES = {f"{size}x{size}" for size in (16, 24, 32, 48, 64, 128)}
+
+
 def identity(conn, window):
     """The window's WM_CLASS and the sizes of the icons in its _NET_WM_ICON."""
     wm_class = window.get_wm_class()
@@ -132,15 +136,18 @@ def run_once(program, with_window_manager, desktop_entry=None):
         wait_for(lambda: outer_rectangle(conn, window) == OUTER, 10,
                  f"outer rectangle {outer_rectangle(conn, window)} is not {OUTER}: {ancestry(conn, window)}")
 
-        if desktop_entry:
-            # The icon comes a moment after the window.
-            wait_for(lambda: identity(conn, window)[1], 10, "the window never got an icon")
-            wm_class, icon_sizes = identity(conn, window)
-            print(f"WM_CLASS {wm_class}, _NET_WM_ICON sizes {icon_sizes}")
-            if not wm_class or wm_class[1] != startup_wm_class(desktop_entry):
-                raise AssertionError(f"WM_CLASS {wm_class} does not match {desktop_entry}")
-            if "48x48" not in icon_sizes:
-                raise AssertionError(f"the window carries no 48x48 icon: {icon_sizes}")
+        # A task bar finds the icon's smaller sizes from the first moment, and every size a
+        # moment later.
+        first_sizes = identity(conn, window)[1]
+        print(f"_NET_WM_ICON sizes when shown: {first_sizes}")
+        if "48x48" not in first_sizes:
+            raise AssertionError(f"the window was shown without a 48x48 icon: {first_sizes}")
+        wait_for(lambda: ICON_SIZES <= set(identity(conn, window)[1]), 10,
+                 f"the window's icon never came in every size: {identity(conn, window)[1]}")
+        wm_class, icon_sizes = identity(conn, window)
+        print(f"WM_CLASS {wm_class}, _NET_WM_ICON sizes {icon_sizes}")
+        if desktop_entry and (not wm_class or wm_class[1] != startup_wm_class(desktop_entry)):
+            raise AssertionError(f"WM_CLASS {wm_class} does not match {desktop_entry}")
 
         type_text(conn, "1a0")
         close(conn, window)
