@@ -31,10 +31,11 @@ WindowPlacement::~WindowPlacement()
 
 void WindowPlacement::askForFrameAhead()
 {
-    if (current != State::Unshown || frameAsked || !window->isWindow() || !x11Connection())
+    if (current != State::Unshown || !window->isWindow() || !x11Connection())
         return;
-    window->winId();
-    frameAsked = askForFrameExtents(window->windowHandle());
+    const WId id = window->winId();
+    if (askForFrameExtents(window->windowHandle()))
+        frameAskedFor = id;
 }
 
 void WindowPlacement::setOuterRect(const QRect &rect)
@@ -90,7 +91,8 @@ void WindowPlacement::showing()
             stand();
     });
     // Long enough for a window manager on a busy machine, short enough not to be seen.
-    const bool asked = frameAsked || askForFrameExtents(nativeWindow);
+    // Asked ahead for this native window, unless it was made again since.
+    const bool asked = frameAskedFor == nativeWindow->winId() || askForFrameExtents(nativeWindow);
     const std::optional<QMargins> told = asked ? awaitFrameExtents(nativeWindow, 100ms) : std::nullopt;
     if (!told) {
         hiddenWhileFitting = true;

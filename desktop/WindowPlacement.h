@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
+#include <qwindowdefs.h>
 
 class QWidget;
 class QWindow;
@@ -72,6 +73,6 @@ private:
     int placementRequests = 0;
     bool fitQueued = false;
     bool hiddenWhileFitting = false;
-    bool frameAsked = false;
+    WId frameAskedFor = 0; // the native window whose frame was asked for ahead
     QTimer deadline;
 };
