@@ -54,8 +54,6 @@ TForm::TForm(QWidget *parent)
     : QWidget(parent), windowPlacement(new WindowPlacement(this))
 {
     substituteLayoutFontOnce();
-    // The manager answers while the controls are built.
-    windowPlacement->askForFrameAhead();
 }
 
 int TForm::left() const

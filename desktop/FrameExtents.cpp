@@ -43,16 +43,16 @@ std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t 
 
 } // namespace
 
-bool askForFrameExtents(QWindow *window)
+std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::milliseconds wait)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection || !window)
-        return false;
+        return std::nullopt;
     const auto id = xcb_window_t(window->winId());
     const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
     const xcb_atom_t frameRequest = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     if (!tree || !windowManagerSupports(connection, tree->root, frameRequest))
-        return false;
+        return std::nullopt;
 
     xcb_client_message_event_t request = {};
     request.response_type = XCB_CLIENT_MESSAGE;
@@ -63,25 +63,16 @@ bool askForFrameExtents(QWindow *window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&request));
     xcb_flush(connection);
-    return true;
-}
 
-std::optional<QMargins> awaitFrameExtents(QWindow *window, std::chrono::milliseconds wait)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection || !window || !window->handle())
-        return std::nullopt;
-    const auto id = xcb_window_t(window->winId());
     // The answer is a property on the window; its notification goes to Qt's own event queue,
     // so the property itself is read until it is there.
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (true) {
+    do {
         if (const auto margins = frameExtents(connection, id))
             return margins;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
 }
 
 std::optional<QMargins> reportedFrameExtents(QWindow *window)

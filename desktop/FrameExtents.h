@@ -11,13 +11,10 @@ class QWindow;
 
 // The frame an X11 window manager will put around a window that is not mapped yet: asked
 // for with _NET_REQUEST_FRAME_EXTENTS and read from _NET_FRAME_EXTENTS, which holds the
-// visible frame only (no invisible resize borders, no shadow). The request returns at once,
-// false where the platform is not X11, where no window manager runs or where the manager does
-// not offer to answer; the answer can be read a while later, when the manager has had time.
-bool askForFrameExtents(QWindow *window);
-// The answer to a request made before, waiting for it as long as `wait` at most. Empty where
-// the manager has not answered by then.
-std::optional<QMargins> awaitFrameExtents(QWindow *window, std::chrono::milliseconds wait);
+// visible frame only (no invisible resize borders, no shadow). Empty where the platform is
+// not X11, where no window manager runs, where the manager does not offer to answer, or where
+// it does not answer in time.
+std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::milliseconds wait);
 
 // The frame the window manager last reported for a window, read from the X server now:
 // Qt's own idea of it may lag behind. Empty where none was reported or the platform is not X11.

@@ -3,7 +3,6 @@
 
 #include "CompositorOpacity.h"
 #include "FrameExtents.h"
-#include "X11Connection.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,15 +26,6 @@ WindowPlacement::~WindowPlacement()
 {
     if (auto *application = QCoreApplication::instance())
         application->removeNativeEventFilter(this);
-}
-
-void WindowPlacement::askForFrameAhead()
-{
-    if (current != State::Unshown || !window->isWindow() || !x11Connection())
-        return;
-    const WId id = window->winId();
-    if (askForFrameExtents(window->windowHandle()))
-        frameAskedFor = id;
 }
 
 void WindowPlacement::setOuterRect(const QRect &rect)
@@ -91,9 +81,7 @@ void WindowPlacement::showing()
             stand();
     });
     // Long enough for a window manager on a busy machine, short enough not to be seen.
-    // Asked ahead for this native window, unless it was made again since.
-    const bool asked = frameAskedFor == nativeWindow->winId() || askForFrameExtents(nativeWindow);
-    const std::optional<QMargins> told = asked ? awaitFrameExtents(nativeWindow, 100ms) : std::nullopt;
+    const std::optional<QMargins> told = requestFrameExtents(nativeWindow, 100ms);
     if (!told) {
         hiddenWhileFitting = true;
         setHiddenFromCompositor(nativeWindow, true);

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
-#include <qwindowdefs.h>
 
 class QWidget;
 class QWindow;
@@ -18,7 +17,7 @@ class QWindow;
 // States, in the order they come:
 // - Unshown: the rectangle only moves and sizes the window, as far as its frame is known.
 // - Fitting: from the moment before the window is first mapped. Where the window manager
-//   has answered a frame request by then (asked ahead, or then), the window is mapped already at its place and size.
+//   answers a frame request then, the window is mapped already at its place and size.
 //   Otherwise the client is fitted to the frame the manager reports after mapping (a frame
 //   property or a configure of the window queues one fit), and a compositing manager is
 //   asked not to draw it meanwhile, so that nobody sees it move. A window on screen, at its
@@ -35,10 +34,6 @@ public:
 
     explicit WindowPlacement(QWidget *window);
     ~WindowPlacement() override;
-
-    // Makes the native window and asks the window manager for its frame at once, so that the
-    // answer is there by the time the window is first shown. Only on X11, for a window.
-    void askForFrameAhead();
 
     QRect outerRect() const { return outer; }
     void setOuterRect(const QRect &rect);
@@ -73,6 +68,5 @@ private:
     int placementRequests = 0;
     bool fitQueued = false;
     bool hiddenWhileFitting = false;
-    WId frameAskedFor = 0; // the native window whose frame was asked for ahead
     QTimer deadline;
 };
