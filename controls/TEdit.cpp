@@ -5,14 +5,18 @@
 #include "InsertionLimit.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 
 #include <algorithm>
 #include <limits>
@@ -154,6 +158,8 @@ void TEdit::applyPalette()
         colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
     }
     setPalette(colours);
+    if (!marked.isEmpty())
+        drawMarks();
 }
 
 qsizetype TEdit::roomFor(qsizetype replaced) const
@@ -195,6 +201,64 @@ void TEdit::separateUndoStep()
         return;
     setCursorPosition(away);
     setCursorPosition(caret);
+}
+
+void TEdit::setUndoActions(QAction *undo, QAction *redo)
+{
+    undoAction = undo;
+    redoAction = redo;
+}
+
+bool TEdit::isUndoKey(QKeyEvent *event) const
+{
+    const auto matches = [event](const QAction *action) {
+        return action && action->shortcuts().contains(QKeySequence(event->keyCombination()));
+    };
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+        || matches(undoAction) || matches(redoAction);
+}
+
+// QLineEdit takes its undo keys for itself before any shortcut of the window sees them.
+bool TEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && undoAction
+        && isUndoKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void TEdit::setMarkedCharacters(const QList<CharacterRun> &runs)
+{
+    if (runs.isEmpty() && marked.isEmpty())
+        return;
+    marked = runs;
+    drawMarks();
+}
+
+// QLineEdit draws formats only for an input method's text, placed from the caret: an event
+// with no text to commit or compose sets them alone.
+void TEdit::drawMarks()
+{
+    QTextCharFormat mark;
+    const QPalette &colours = palette();
+    QColor tint = colours.color(QPalette::Highlight);
+    tint.setAlphaF(0.3f);
+    mark.setBackground(tint);
+    mark.setFontUnderline(true);
+    mark.setUnderlineColor(colours.color(QPalette::Text));
+    QList<QInputMethodEvent::Attribute> formats;
+    formats.reserve(marked.size());
+    const qsizetype caret = cursorPosition();
+    for (const auto &run : std::as_const(marked))
+        formats.append({QInputMethodEvent::TextFormat, int(run.start - caret), int(run.length), mark});
+    QInputMethodEvent marks(QString(), formats);
+    {
+        const QSignalBlocker unheard(lineControl);
+        QLineEdit::inputMethodEvent(&marks);
+    }
+    update();
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
@@ -273,6 +337,13 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The undo keys reach the field only while the window's history has nothing to undo.
+    if (undoAction && isUndoKey(event)) {
+        event->accept();
+        return;
+    }
+    const bool typingKey = !event->matches(QKeySequence::Paste) && !event->matches(QKeySequence::Cut);
+    const QScopedValueRollback typingKeys(typing, typingKey);
     if (userMaxLength == 0 || isReadOnly())
         return QLineEdit::keyPressEvent(event);
 
@@ -314,6 +385,18 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
                 connect(action, &QAction::triggered, this, [this] { pasteWithinLimit(); });
         }
     }
+    if (undoAction) {
+        for (QAction *action : menu->actions()) {
+            QAction *window = action->objectName() == QLatin1String("edit-undo") ? undoAction
+                : action->objectName() == QLatin1String("edit-redo")            ? redoAction
+                                                                                : nullptr;
+            if (!window)
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            action->setEnabled(window->isEnabled());
+            connect(action, &QAction::triggered, window, &QAction::trigger);
+        }
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -346,6 +429,7 @@ void TEdit::dropEvent(QDropEvent *event)
 
 void TEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    const QScopedValueRollback composing(typing, true);
     const QString committed = event->commitString();
     if (userMaxLength == 0 || committed.isEmpty())
         return QLineEdit::inputMethodEvent(event);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
+#include <QList>
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,19 @@
 // - Shift+F10 opens the context menu at the caret, as the Menu key does.
 // - A screen reader hears it described by its describer, from the text of the moment, or as
 //   empty when it is.
+// - Given undo and redo actions, its undo keys and the Undo and Redo of its context menu
+//   trigger those, in place of the field's own history.
+// - Marked characters are drawn underlined on a tint of the highlight colour; the text
+//   itself is untouched.
+
+// Characters of a text, from `start`, `length` of them.
+struct CharacterRun
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const CharacterRun &, const CharacterRun &) = default;
+};
+
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -52,6 +66,15 @@ public:
     void insertWithinLimit(const QString &inserted);
     void pasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
 
+    // While true, the edit under way comes from keys typed in the field or from an input
+    // method: typing, which a history may join into one step.
+    bool typingInProgress() const { return typing; }
+
+    void setUndoActions(QAction *undo, QAction *redo);
+
+    void setMarkedCharacters(const QList<CharacterRun> &runs);
+    const QList<CharacterRun> &markedCharacters() const { return marked; }
+
     using Describer = std::function<QString()>;
     void setDescriber(Describer describer) { describe = std::move(describer); }
     QString description() const;
@@ -60,6 +83,7 @@ signals:
     void OnClick(TObject *Sender);
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -78,6 +102,8 @@ private:
     qsizetype roomFor(qsizetype replaced) const;
     void separateUndoStep();
     void applyPalette();
+    void drawMarks();
+    bool isUndoKey(QKeyEvent *event) const;
 
     int userMaxLength = 0;
     bool hideSelection = true;
@@ -88,4 +114,8 @@ private:
     QObject *lineControl = nullptr; // QLineEdit's own editing engine
     Describer describe;
     bool descriptionChangedWhileFocused = false;
+    bool typing = false;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QList<CharacterRun> marked;
 };

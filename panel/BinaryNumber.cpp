@@ -119,6 +119,11 @@ std::optional<QString> binaryToHex(const QString &text, int minDigits)
     return hex.rightJustified(minDigits, QLatin1Char('0'));
 }
 
+std::optional<QString> fieldHex(const QString &text, int width)
+{
+    return binaryToHex(text, int((std::max<qsizetype>(width, text.size()) + 3) / 4));
+}
+
 std::optional<QString> binaryToDecimal(const QString &text)
 {
     if (!isBinary(text))

@@ -18,6 +18,8 @@ std::optional<QString> stepBinary(const QString &text, int width, int delta);
 
 // In hexadecimal, upper case, with leading zeros up to `minDigits`; any number of digits.
 std::optional<QString> binaryToHex(const QString &text, int minDigits = 1);
+// The same with at least as many digits as a field `width` binary digits wide needs.
+std::optional<QString> fieldHex(const QString &text, int width);
 
 // In decimal, every digit for texts of up to exactDecimalBits significant binary digits; past
 // that, only the last trailingDecimalDigits digits after an ellipsis, since the whole

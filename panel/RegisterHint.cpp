@@ -31,11 +31,9 @@ RegisterHint::RegisterHint(TEdit *field, const QString &name, int width, const Q
     field->setDescriber([this] { return spokenValue(); });
 }
 
-// In hexadecimal, at least as many digits as the field's width needs.
 std::optional<QString> RegisterHint::hexValue() const
 {
-    const QString digits = field->text();
-    return binaryToHex(digits, int((std::max<qsizetype>(width, digits.size()) + 3) / 4));
+    return fieldHex(field->text(), width);
 }
 
 QString RegisterHint::spokenValue() const

@@ -3,10 +3,15 @@
 
 #include "Announcer.h"
 #include "BinaryNumber.h"
+#include "FocusHint.h"
+#include "PanelHistory.h"
 #include "RegisterHint.h"
+#include "RegisterWords.h"
 #include "SpokenNames.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 
 #include <algorithm>
 #include <array>
@@ -62,55 +67,107 @@ TForm1::TForm1(QWidget *parent)
 {
     setupUi(this);
     nameControlsForSpeech(this);
+    QList<TEdit *> fields;
     for (const auto &field : registerFields) {
         const QString note = field.edit == &Ui::Form1::nmePC
             ? tr("A click into it copies it to the address lines.")
             : QString();
         new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note);
+        fields << this->*field.edit;
     }
+    panelHistory = new PanelHistory(fields, this);
+    addActions();
+}
+
+// Keys of the whole window, wherever the focus is.
+void TForm1::addActions()
+{
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    }
+    const struct
+    {
+        QList<QKeySequence> keys;
+        void (TForm1::*slot)();
+    } windowKeys[] = {
+        {QKeySequence::keyBindings(QKeySequence::Undo), &TForm1::undoStep},
+        {redoKeys, &TForm1::redoStep},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, &TForm1::copyReport},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TForm1::readReport},
+    };
+    QList<QAction *> made;
+    for (const auto &[keys, slot] : windowKeys) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        made << action;
+    }
+    QAction *undo = made[0];
+    QAction *redo = made[1];
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(panelHistory->stack(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(panelHistory->stack(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    for (const auto &field : registerFields)
+        (this->*field.edit)->setUndoActions(undo, redo);
+
+    auto *hint = new FocusHint(this);
+    auto *showHint = new QAction(this);
+    showHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    connect(showHint, &QAction::triggered, this, [this, hint] {
+        if (!hint->show() && focusWidget())
+            announce(tr("%1 has no hint").arg(focusWidget()->accessibleName()));
+    });
+    addAction(showHint);
 }
 
 void TForm1::Apply_PC_to_AddressClick(TObject *)
 {
-    copyToAddress(nmePC);
+    copyToAddress(Apply_PC_to_Address, nmePC);
 }
 
 // The button names the pair, so the pair is what goes to the address lines.
 void TForm1::Apply_BC_to_AddressClick(TObject *)
 {
-    copyToAddress(nmeBCreg);
+    copyToAddress(Apply_BC_to_Address, nmeBCreg);
 }
 
 void TForm1::RESETClick(TObject *)
 {
-    for (const auto &field : registerFields)
-        (this->*field.edit)->setText(QString(field.width, QLatin1Char('0')));
-    announce(tr("all registers reset"));
+    command(RESET->accessibleName(), [this] {
+        for (const auto &field : registerFields)
+            (this->*field.edit)->setText(QString(field.width, QLatin1Char('0')));
+    }, tr("%1 registers reset"), tr("all registers already reset"));
 }
 
 void TForm1::CLEARClick(TObject *)
 {
-    for (const auto &field : registerFields)
-        (this->*field.edit)->setText(QString());
-    announce(tr("all registers cleared"));
+    command(CLEAR->accessibleName(), [this] {
+        for (const auto &field : registerFields)
+            (this->*field.edit)->setText(QString());
+    }, tr("%1 registers cleared"), tr("all registers already empty"));
 }
 
 void TForm1::Apply_DE_to_AddressClick(TObject *)
 {
-    copyToAddress(nmeDEreg);
+    copyToAddress(Apply_DE_to_Address, nmeDEreg);
 }
 
 void TForm1::Apply_HL_to_AddressClick(TObject *)
 {
-    copyToAddress(nmeHLreg);
+    copyToAddress(Apply_HL_to_Address, nmeHLreg);
 }
 
 void TForm1::ModifyClick(TObject *)
 {
     for (const auto &target : modifyTargets) {
         if ((this->*target.choice)->isChecked()) {
-            (this->*target.edit)->setText(nmeDATA->text());
-            announceField(this->*target.edit);
+            TEdit *modified = this->*target.edit;
+            command(Modify->accessibleName(), [&] { modified->setText(nmeDATA->text()); }, QString(),
+                    alreadyWords(modified, nmeDATA->text()));
             return;
         }
     }
@@ -118,10 +175,92 @@ void TForm1::ModifyClick(TObject *)
     announce(tr("no register chosen to modify"));
 }
 
-void TForm1::copyToAddress(TEdit *source)
+void TForm1::copyToAddress(QAbstractButton *button, TEdit *source)
 {
-    nmeADDR->setText(source->text());
-    announceField(nmeADDR);
+    command(button->accessibleName(), [&] { nmeADDR->setText(source->text()); }, QString(),
+            alreadyWords(nmeADDR, source->text()));
+}
+
+void TForm1::command(const QString &name, const std::function<void()> &change, const QString &many,
+                     const QString &none)
+{
+    const QList<FieldChange> changes = panelHistory->record(name, change);
+    if (changes.isEmpty())
+        announce(none);
+    else
+        announceStep(QString(), StepReport{name, changes}, many);
+}
+
+QString TForm1::alreadyWords(const TEdit *field, const QString &text) const
+{
+    return tr("%1 already %2").arg(field->accessibleName(), spokenText(text));
+}
+
+// "B Register 00001111 to 00010000, …" for one field; for several, `many` with their number,
+// "all" before it where every field changed; after an undo or redo, what was undone or redone.
+void TForm1::announceStep(const QString &done, const StepReport &step, const QString &many)
+{
+    const auto count = step.changes.size();
+    QString words;
+    if (count == 1)
+        words = changeWords(step.changes.front());
+    else
+        words = (many.isEmpty() ? tr("%1 registers changed") : many).arg(count);
+    if (done.isEmpty() && count == qsizetype(registerFields.size()))
+        words = tr("all %1").arg(words);
+    if (!done.isEmpty())
+        words = done.arg(step.name) + QStringLiteral(", ") + words;
+    announce(words);
+}
+
+QString TForm1::changeWords(const FieldChange &change) const
+{
+    return ::changeWords(change.field->accessibleName(), change.before, change.after, widthOf(change.field));
+}
+
+int TForm1::widthOf(const TEdit *field) const
+{
+    const auto row = std::find_if(registerFields.begin(), registerFields.end(),
+                                  [&](const RegisterField &candidate) { return this->*candidate.edit == field; });
+    Q_ASSERT(row != registerFields.end());
+    return row->width;
+}
+
+void TForm1::undoStep()
+{
+    if (const auto undone = panelHistory->undo())
+        announceStep(tr("undid %1"), *undone, tr("%1 registers back"));
+    else
+        announce(tr("nothing to undo"));
+}
+
+void TForm1::redoStep()
+{
+    if (const auto redone = panelHistory->redo())
+        announceStep(tr("redid %1"), *redone, QString());
+    else
+        announce(tr("nothing to redo"));
+}
+
+QString TForm1::report(bool forSpeech) const
+{
+    QStringList lines;
+    for (const auto &field : registerFields) {
+        const TEdit *edit = this->*field.edit;
+        lines << stateLine(edit->accessibleName(), edit->text(), field.width, forSpeech);
+    }
+    return lines.join(forSpeech ? QStringLiteral("; ") : QStringLiteral("\n"));
+}
+
+void TForm1::copyReport()
+{
+    QGuiApplication::clipboard()->setText(report() + QLatin1Char('\n'));
+    announce(tr("all %1 registers copied").arg(registerFields.size()));
+}
+
+void TForm1::readReport()
+{
+    announce(report(true));
 }
 
 // Made at the first announcement, so that a screen reader meets no stray child before.
@@ -134,27 +273,17 @@ void TForm1::announce(const QString &message)
     announcer->announce(message);
 }
 
-void TForm1::announceField(TEdit *field)
-{
-    announce(field->accessibleName() + QLatin1Char(' ')
-             + (field->text().isEmpty() ? tr("empty") : field->text()));
-}
-
 void TForm1::step(TEdit *field, int delta)
 {
-    const auto row = std::find_if(registerFields.begin(), registerFields.end(),
-                                  [&](const RegisterField &candidate) { return this->*candidate.edit == field; });
-    Q_ASSERT(row != registerFields.end());
-    if (const auto stepped = stepBinary(field->text(), row->width, delta)) {
-        field->setText(*stepped);
-        announceField(field);
-    } else {
+    const int width = widthOf(field);
+    const auto stepped = stepBinary(field->text(), width, delta);
+    if (!stepped) {
         QApplication::beep();
-        announce(tr("%1 left as it is: not a binary number of %2 digits")
-                     .arg(field->accessibleName()).arg(row->width));
+        announce(tr("%1 left as it is: not a binary number of %2 digits").arg(field->accessibleName()).arg(width));
+        return;
     }
+    command(delta > 0 ? tr("Increment") : tr("Decrement"), [&] { field->setText(*stepped); }, QString(), QString());
 }
-
 void TForm1::btnIncBClick(TObject *) { step(nmeBreg, +1); }
 void TForm1::btnIncCClick(TObject *) { step(nmeCreg, +1); }
 void TForm1::btnIncDClick(TObject *) { step(nmeDreg, +1); }

@@ -5,7 +5,12 @@
 #include "TObject.h"
 #include "ui_Unit1.h"
 
+#include <functional>
+
 class Announcer;
+class PanelHistory;
+struct FieldChange;
+struct StepReport;
 
 // The register panel: the address and data lines, the program counter, the accumulator,
 // registers B to L and the pairs BC, DE and HL, each a field of binary digits.
@@ -15,6 +20,11 @@ class TForm1 : public TForm, private Ui::Form1
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+
+    PanelHistory *history() const { return panelHistory; }
+    // The whole panel as text, a line a field in panel order: its name, its text and, for
+    // binary digits, their value; shortened for speech.
+    QString report(bool forSpeech = false) const;
 
 public slots:
     void Apply_PC_to_AddressClick(TObject *Sender);
@@ -45,14 +55,28 @@ public slots:
     void btnDecDEClick(TObject *Sender);
     void btnDecHLClick(TObject *Sender);
 
+    void undoStep();
+    void redoStep();
+    void copyReport();
+    void readReport();
+
 private:
+    void addActions();
     void step(TEdit *field, int delta);
-    void copyToAddress(TEdit *source);
+    void copyToAddress(QAbstractButton *button, TEdit *source);
+    // Runs a command as one step of the history and tells a screen reader what it changed:
+    // `many` where it changed several fields, `none` where it changed nothing.
+    void command(const QString &name, const std::function<void()> &change,
+                 const QString &many, const QString &none);
+    QString alreadyWords(const TEdit *field, const QString &text) const;
+    void announceStep(const QString &done, const StepReport &step, const QString &many);
+    QString changeWords(const FieldChange &change) const;
+    int widthOf(const TEdit *field) const;
     // Tells a screen reader what a command did, without moving the focus.
     void announce(const QString &message);
-    void announceField(TEdit *field);
 
     Announcer *announcer = nullptr;
+    PanelHistory *panelHistory = nullptr;
 };
 
 extern TForm1 *Form1;

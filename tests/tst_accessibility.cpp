@@ -303,11 +303,17 @@ void tst_Accessibility::resultsAnnounced_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("announced");
 
-    QTest::newRow("Increment_B") << "btnIncB" << Qt::Key_Space << "B Register 00000110";
-    QTest::newRow("Decrement_HL") << "btnDecHL" << Qt::Key_Space << "HL Register 1111111111111111";
-    QTest::newRow("RESET") << "RESET" << Qt::Key_Return << "all registers reset";
-    QTest::newRow("CLEAR") << "CLEAR" << Qt::Key_Return << "all registers cleared";
-    QTest::newRow("Apply_BC_to_Address") << "Apply_BC_to_Address" << Qt::Key_Return << "Address Lines 11";
+    QTest::newRow("Increment_B") << "btnIncB" << Qt::Key_Space
+                                 << "B Register 00000101 to 00000110, 5 to 6, hexadecimal 05 to 06";
+    QTest::newRow("Decrement_HL") << "btnDecHL" << Qt::Key_Space
+                                  << "HL Register 0000000000000000 to 1111111111111111, 0 to 65535, "
+                                     "hexadecimal 0000 to FFFF";
+    QTest::newRow("RESET") << "RESET" << Qt::Key_Return << "3 registers reset";
+    QTest::newRow("CLEAR") << "CLEAR" << Qt::Key_Return << "all 13 registers cleared";
+    QTest::newRow("Apply_BC_to_Address") << "Apply_BC_to_Address" << Qt::Key_Return
+                                         << "Address Lines 0000000000000000 to 11, 0 to 3, hexadecimal 0000 to 0003";
+    QTest::newRow("Apply_PC_to_Address, the same text") << "Apply_PC_to_Address" << Qt::Key_Return
+                                                        << "Address Lines already 0000000000000000";
     QTest::newRow("Modify with none chosen") << "Modify" << Qt::Key_Return << "no register chosen to modify";
     QTest::newRow("Increment of letters") << "btnIncD" << Qt::Key_Space
                                           << "D Register left as it is: not a binary number of 8 digits";

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FocusHint.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+// QToolTip places its tip this far below the point it is given.
+constexpr int tipOffset = 16;
+constexpr int gapBelowControl = 4;
+} // namespace
+
+FocusHint::FocusHint(QWidget *window)
+    : QObject(window), window(window)
+{
+}
+
+bool FocusHint::show()
+{
+    QWidget *control = window->focusWidget();
+    if (!control)
+        return false;
+    const QPoint point(0, control->height() + gapBelowControl - tipOffset);
+    QHelpEvent help(QEvent::ToolTip, point, control->mapToGlobal(point));
+    QCoreApplication::sendEvent(control, &help);
+    if (!QToolTip::isVisible())
+        return false;
+    qApp->installEventFilter(this);
+    return true;
+}
+
+// Qt's tip goes at a move of the focus or a click, and on Linux at no key.
+bool FocusHint::eventFilter(QObject *, QEvent *event)
+{
+    if (!QToolTip::isVisible()) {
+        qApp->removeEventFilter(this);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        QToolTip::hideText();
+        qApp->removeEventFilter(this);
+        return true;
+    }
+    return false;
+}

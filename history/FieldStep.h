@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUndoCommand>
+
+class TEdit;
+
+struct FieldChange
+{
+    TEdit *field = nullptr;
+    QString before;
+    QString after;
+};
+
+// One step of the panel's history: the texts, before and after, of the fields it changed and
+// of no other. The change is already made when the step is taken, so its first redo leaves
+// the fields alone. A step of typing stays open to more typing in its field, which joins it,
+// until it is ended; typing that brings the text back to where it began is no step at all.
+// Every step adds what it holds to a count of bytes that its history keeps.
+class FieldStep : public QUndoCommand
+{
+public:
+    FieldStep(const QString &name, QList<FieldChange> changes, bool typing, qsizetype &heldBytes);
+    ~FieldStep() override;
+
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+
+    const QList<FieldChange> &changes() const { return fieldChanges; }
+    bool isTyping() const { return typing; }
+    bool isOpenTypingIn(const TEdit *field) const;
+    void endTyping() { open = false; }
+    qsizetype bytes() const;
+
+private:
+
+    QList<FieldChange> fieldChanges;
+    bool typing;
+    bool open;
+    bool alreadyDone = true;
+    qsizetype &heldBytes;
+};

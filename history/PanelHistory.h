@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "FieldStep.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QUndoStack>
+
+#include <functional>
+#include <optional>
+
+class TEdit;
+
+// What one step did to the fields, the way they just went: for an undo, from the texts it
+// left back to those it found.
+struct StepReport
+{
+    QString name;
+    QList<FieldChange> changes;
+};
+
+// One history of every change to a panel's fields, in the order they happened: what the user
+// types, pastes, cuts, deletes or drops and what a screen reader inserts or deletes, and every
+// command. Typing in one field is one step while it goes on; a pause, a move of the caret, a
+// selection or a move of the focus ends it. A change that changes nothing is no step. After
+// each step the characters it changed are marked in the fields, until the next step.
+// The history holds at most byteLimit bytes of texts, dropping its oldest steps first.
+class PanelHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype byteLimit = qsizetype(64) << 20;
+    static constexpr int typingPauseMs = 1000;
+
+    explicit PanelHistory(const QList<TEdit *> &fields, QObject *parent = nullptr);
+
+    QUndoStack *stack() { return &steps; }
+    qsizetype heldBytes() const { return held; }
+
+    // Runs a command on the fields and keeps what it changed as one step.
+    QList<FieldChange> record(const QString &name, const std::function<void()> &command);
+    std::optional<StepReport> undo();
+    std::optional<StepReport> redo();
+
+private:
+    void takeEdit(TEdit *field, const QString &text);
+    void take(FieldStep *step);
+    FieldStep *lastStep();
+    void endTyping();
+    void mark(const QList<FieldChange> &changes);
+    void keepWithinLimit();
+
+    QList<TEdit *> fields;
+    QHash<const TEdit *, QString> shownTexts;
+    qsizetype held = 0; // before the steps, which count on it until they are gone
+    QUndoStack steps;
+    QElapsedTimer sinceTyped;
+    qsizetype caretAfterTyping = -1;
+};
