@@ -17,6 +17,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <limits>
@@ -203,8 +204,9 @@ void TEdit::separateUndoStep()
     setCursorPosition(caret);
 }
 
-void TEdit::setUndoActions(QAction *undo, QAction *redo)
+void TEdit::setHistory(QUndoStack *stack, QAction *undo, QAction *redo)
 {
+    history = stack;
     undoAction = undo;
     redoAction = redo;
 }
@@ -337,7 +339,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // The undo keys reach the field only while the window's history has nothing to undo.
+    // The window's undo keys are its own, even where an action of theirs was switched off.
     if (undoAction && isUndoKey(event)) {
         event->accept();
         return;
@@ -386,15 +388,26 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     if (undoAction) {
-        for (QAction *action : menu->actions()) {
-            QAction *window = action->objectName() == QLatin1String("edit-undo") ? undoAction
-                : action->objectName() == QLatin1String("edit-redo")            ? redoAction
-                                                                                : nullptr;
-            if (!window)
+        // Qt 6.4 names none of the menu's actions; later versions name these two, which
+        // come first in each.
+        const QList<QAction *> actions = menu->actions();
+        const auto named = [&](const char *name, qsizetype place) {
+            QAction *found = menu->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+            return found ? found : actions.value(place);
+        };
+        const struct
+        {
+            QAction *entry;
+            QAction *window;
+            bool available;
+        } entries[] = {{named("edit-undo", 0), undoAction, history->canUndo()},
+                       {named("edit-redo", 1), redoAction, history->canRedo()}};
+        for (const auto &[entry, window, available] : entries) {
+            if (!entry)
                 continue;
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            action->setEnabled(window->isEnabled());
-            connect(action, &QAction::triggered, window, &QAction::trigger);
+            disconnect(entry, &QAction::triggered, nullptr, nullptr);
+            entry->setEnabled(available);
+            connect(entry, &QAction::triggered, window, &QAction::trigger);
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

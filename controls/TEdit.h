@@ -9,6 +9,8 @@
 #include <QList>
 
 #include <functional>
+
+class QUndoStack;
 #include <optional>
 
 // A single-line field holding text of any length.
@@ -27,8 +29,8 @@
 // - Shift+F10 opens the context menu at the caret, as the Menu key does.
 // - A screen reader hears it described by its describer, from the text of the moment, or as
 //   empty when it is.
-// - Given undo and redo actions, its undo keys and the Undo and Redo of its context menu
-//   trigger those, in place of the field's own history.
+// - Given a history with its undo and redo actions, its undo keys and the Undo and Redo of
+//   its context menu act on that history, in place of the field's own.
 // - Marked characters are drawn underlined on a tint of the highlight colour; the text
 //   itself is untouched.
 
@@ -70,7 +72,7 @@ public:
     // method: typing, which a history may join into one step.
     bool typingInProgress() const { return typing; }
 
-    void setUndoActions(QAction *undo, QAction *redo);
+    void setHistory(QUndoStack *history, QAction *undo, QAction *redo);
 
     void setMarkedCharacters(const QList<CharacterRun> &runs);
     const QList<CharacterRun> &markedCharacters() const { return marked; }
@@ -115,6 +117,7 @@ private:
     Describer describe;
     bool descriptionChangedWhileFocused = false;
     bool typing = false;
+    QUndoStack *history = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QList<CharacterRun> marked;

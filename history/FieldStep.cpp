@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldStep.h"
 
-#include "TEdit.h"
+#include "PanelHistory.h"
 
 #include <utility>
 
 namespace {
 constexpr int typingId = 1;
+} // namespace
+
+QList<FieldChange> reversed(QList<FieldChange> changes)
+{
+    for (auto &change : changes)
+        std::swap(change.before, change.after);
+    return changes;
 }
 
-FieldStep::FieldStep(const QString &name, QList<FieldChange> changes, bool typing, qsizetype &heldBytes)
-    : QUndoCommand(name), fieldChanges(std::move(changes)), typing(typing), open(typing), heldBytes(heldBytes)
+FieldStep::FieldStep(const QString &name, QList<FieldChange> changes, bool typing, Made made,
+                     PanelHistory &history)
+    : QUndoCommand(name), fieldChanges(std::move(changes)), typing(typing), open(typing),
+      alreadyMade(made == Made::Already), history(history)
 {
-    heldBytes += bytes();
+    history.held += bytes();
 }
 
 FieldStep::~FieldStep()
 {
-    heldBytes -= bytes();
+    history.held -= bytes();
 }
 
 qsizetype FieldStep::bytes() const
@@ -31,17 +40,15 @@ qsizetype FieldStep::bytes() const
 void FieldStep::undo()
 {
     open = false;
-    for (auto change = fieldChanges.crbegin(); change != fieldChanges.crend(); ++change)
-        change->field->setText(change->before);
+    history.write(reversed(fieldChanges));
 }
 
 void FieldStep::redo()
 {
-    if (std::exchange(alreadyDone, false))
+    if (std::exchange(alreadyMade, false))
         return;
     open = false;
-    for (const auto &change : std::as_const(fieldChanges))
-        change.field->setText(change.after);
+    history.write(fieldChanges);
 }
 
 int FieldStep::id() const
@@ -59,9 +66,9 @@ bool FieldStep::mergeWith(const QUndoCommand *other)
     const auto *more = static_cast<const FieldStep *>(other);
     if (more->changes().size() != 1 || !isOpenTypingIn(more->changes().front().field))
         return false;
-    heldBytes -= bytes();
+    history.held -= bytes();
     fieldChanges.front().after = more->changes().front().after;
-    heldBytes += bytes();
+    history.held += bytes();
     setObsolete(fieldChanges.front().before == fieldChanges.front().after);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUndoCommand>
 
+class PanelHistory;
 class TEdit;
 
 struct FieldChange
@@ -14,15 +15,20 @@ struct FieldChange
     QString after;
 };
 
+// The same changes the other way, from `after` back to `before`.
+QList<FieldChange> reversed(QList<FieldChange> changes);
+
 // One step of the panel's history: the texts, before and after, of the fields it changed and
-// of no other. The change is already made when the step is taken, so its first redo leaves
-// the fields alone. A step of typing stays open to more typing in its field, which joins it,
-// until it is ended; typing that brings the text back to where it began is no step at all.
-// Every step adds what it holds to a count of bytes that its history keeps.
+// of no other, written through the history. A step of typing is already made when it is
+// taken, so its first redo leaves the fields alone; it stays open to more typing in its field,
+// which joins it, until it is ended; typing that brings the text back to where it began is no
+// step at all. Every step adds what it holds to its history's count of bytes.
 class FieldStep : public QUndoCommand
 {
 public:
-    FieldStep(const QString &name, QList<FieldChange> changes, bool typing, qsizetype &heldBytes);
+    enum class Made { ByRedo, Already };
+
+    FieldStep(const QString &name, QList<FieldChange> changes, bool typing, Made made, PanelHistory &history);
     ~FieldStep() override;
 
     void undo() override;
@@ -37,10 +43,9 @@ public:
     qsizetype bytes() const;
 
 private:
-
     QList<FieldChange> fieldChanges;
     bool typing;
     bool open;
-    bool alreadyDone = true;
-    qsizetype &heldBytes;
+    bool alreadyMade;
+    PanelHistory &history;
 };

@@ -6,18 +6,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 #include <utility>
-
-namespace {
-
-QList<FieldChange> reversed(QList<FieldChange> changes)
-{
-    for (auto &change : changes)
-        std::swap(change.before, change.after);
-    return changes;
-}
-
-} // namespace
 
 PanelHistory::PanelHistory(const QList<TEdit *> &fields, QObject *parent)
     : QObject(parent), fields(fields)
@@ -39,24 +30,45 @@ PanelHistory::PanelHistory(const QList<TEdit *> &fields, QObject *parent)
     connect(qApp, &QApplication::focusChanged, this, &PanelHistory::endTyping);
 }
 
-QList<FieldChange> PanelHistory::record(const QString &name, const std::function<void()> &command)
+QList<FieldChange> PanelHistory::record(const QString &name, const QList<NewText> &texts)
 {
-    QStringList before;
-    for (const TEdit *field : std::as_const(fields))
-        before << field->text();
-    command();
     QList<FieldChange> changes;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        QString after = fields[i]->text();
-        if (after != before[i])
-            changes.append({fields[i], before[i], std::move(after)});
+    for (const auto &[field, text] : texts) {
+        const QString shown = field->text();
+        if (shown != text)
+            changes.append({field, shown, text});
     }
     if (changes.isEmpty())
         return changes;
     endTyping();
-    take(new FieldStep(name, changes, false, held));
-    mark(changes);
+    take(new FieldStep(name, changes, false, FieldStep::Made::ByRedo, *this));
     return changes;
+}
+
+// A field lays its text out again for its marks: they go on whichever of its two texts is
+// the shorter, which for a long text saves laying it out twice.
+void PanelHistory::write(const QList<FieldChange> &changes)
+{
+    unmarkAllBut(changes);
+    for (const auto &change : changes) {
+        const QList<CharacterRun> marks = changedCharacters(change.before, change.after);
+        const bool longer = change.after.size() > change.before.size();
+        if (longer)
+            change.field->setMarkedCharacters(marks);
+        change.field->setText(change.after);
+        if (!longer)
+            change.field->setMarkedCharacters(marks);
+    }
+}
+
+void PanelHistory::unmarkAllBut(const QList<FieldChange> &changes)
+{
+    for (TEdit *field : std::as_const(fields)) {
+        const bool changed = std::any_of(changes.begin(), changes.end(),
+                                         [field](const FieldChange &change) { return change.field == field; });
+        if (!changed)
+            field->setMarkedCharacters({});
+    }
 }
 
 void PanelHistory::takeEdit(TEdit *field, const QString &text)
@@ -67,12 +79,12 @@ void PanelHistory::takeEdit(TEdit *field, const QString &text)
     const bool typing = field->typingInProgress();
     if (!typing || (sinceTyped.isValid() && sinceTyped.elapsed() > typingPauseMs))
         endTyping();
-    take(new FieldStep(tr("typing"), {{field, before, text}}, typing, held));
+    unmarkAllBut({});
+    take(new FieldStep(tr("typing"), {{field, before, text}}, typing, FieldStep::Made::Already, *this));
     if (typing) {
         sinceTyped.start();
         caretAfterTyping = field->cursorPosition();
     }
-    mark({});
 }
 
 void PanelHistory::take(FieldStep *step)
@@ -104,7 +116,6 @@ std::optional<StepReport> PanelHistory::undo()
     const auto *step = static_cast<const FieldStep *>(steps.command(steps.index() - 1));
     StepReport report{step->text(), reversed(step->changes())};
     steps.undo();
-    mark(report.changes);
     return report;
 }
 
@@ -116,16 +127,7 @@ std::optional<StepReport> PanelHistory::redo()
     const auto *step = static_cast<const FieldStep *>(steps.command(steps.index()));
     StepReport report{step->text(), step->changes()};
     steps.redo();
-    mark(report.changes);
     return report;
-}
-
-void PanelHistory::mark(const QList<FieldChange> &changes)
-{
-    for (TEdit *field : std::as_const(fields))
-        field->setMarkedCharacters({});
-    for (const auto &change : changes)
-        change.field->setMarkedCharacters(changedCharacters(change.before, change.after));
 }
 
 // QUndoStack drops old steps only by their number, set while it is empty; to drop by size,
@@ -152,7 +154,7 @@ void PanelHistory::keepWithinLimit()
     }
     steps.clear();
     for (Kept &step : kept) {
-        auto *again = new FieldStep(step.name, std::move(step.changes), step.typing, held);
+        auto *again = new FieldStep(step.name, std::move(step.changes), step.typing, FieldStep::Made::Already, *this);
         steps.push(again);
         if (!step.open)
             again->endTyping();

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QUndoStack>
 
-#include <functional>
+#include <utility>
 #include <optional>
 
 class TEdit;
@@ -40,17 +40,22 @@ public:
     QUndoStack *stack() { return &steps; }
     qsizetype heldBytes() const { return held; }
 
-    // Runs a command on the fields and keeps what it changed as one step.
-    QList<FieldChange> record(const QString &name, const std::function<void()> &command);
+    // A command: gives each field its new text, as one step of what that changed.
+    using NewText = std::pair<TEdit *, QString>;
+    QList<FieldChange> record(const QString &name, const QList<NewText> &texts);
     std::optional<StepReport> undo();
     std::optional<StepReport> redo();
 
 private:
+    friend class FieldStep;
+    // Writes the texts, from `before` to `after` each, and marks what changed: the marks only
+    // in these fields.
+    void write(const QList<FieldChange> &changes);
     void takeEdit(TEdit *field, const QString &text);
     void take(FieldStep *step);
     FieldStep *lastStep();
     void endTyping();
-    void mark(const QList<FieldChange> &changes);
+    void unmarkAllBut(const QList<FieldChange> &changes);
     void keepWithinLimit();
 
     QList<TEdit *> fields;

@@ -5,6 +5,7 @@
 #include "TEdit.h"
 
 #include <QHelpEvent>
+#include <QKeySequence>
 #include <QToolTip>
 
 #include <algorithm>
@@ -58,6 +59,10 @@ QString RegisterHint::text() const
     }
     if (!note.isEmpty())
         hint += QLatin1Char('\n') + note;
+    hint += QLatin1Char('\n')
+        + tr("%1 undoes the last change in the panel; %2 shows this hint.")
+              .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+                   QKeySequence(Qt::CTRL | Qt::Key_F1).toString(QKeySequence::NativeText));
     return hint;
 }
 

@@ -105,14 +105,9 @@ void TForm1::addActions()
         addAction(action);
         made << action;
     }
-    QAction *undo = made[0];
-    QAction *redo = made[1];
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(panelHistory->stack(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(panelHistory->stack(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    // Always on: with nothing to undo, the keys say so.
     for (const auto &field : registerFields)
-        (this->*field.edit)->setUndoActions(undo, redo);
+        (this->*field.edit)->setHistory(panelHistory->stack(), made[0], made[1]);
 
     auto *hint = new FocusHint(this);
     auto *showHint = new QAction(this);
@@ -137,18 +132,18 @@ void TForm1::Apply_BC_to_AddressClick(TObject *)
 
 void TForm1::RESETClick(TObject *)
 {
-    command(RESET->accessibleName(), [this] {
-        for (const auto &field : registerFields)
-            (this->*field.edit)->setText(QString(field.width, QLatin1Char('0')));
-    }, tr("%1 registers reset"), tr("all registers already reset"));
+    QList<PanelHistory::NewText> zeros;
+    for (const auto &field : registerFields)
+        zeros.append({this->*field.edit, QString(field.width, QLatin1Char('0'))});
+    command(RESET->accessibleName(), zeros, tr("%1 registers reset"), tr("all registers already reset"));
 }
 
 void TForm1::CLEARClick(TObject *)
 {
-    command(CLEAR->accessibleName(), [this] {
-        for (const auto &field : registerFields)
-            (this->*field.edit)->setText(QString());
-    }, tr("%1 registers cleared"), tr("all registers already empty"));
+    QList<PanelHistory::NewText> empty;
+    for (const auto &field : registerFields)
+        empty.append({this->*field.edit, QString()});
+    command(CLEAR->accessibleName(), empty, tr("%1 registers cleared"), tr("all registers already empty"));
 }
 
 void TForm1::Apply_DE_to_AddressClick(TObject *)
@@ -166,7 +161,7 @@ void TForm1::ModifyClick(TObject *)
     for (const auto &target : modifyTargets) {
         if ((this->*target.choice)->isChecked()) {
             TEdit *modified = this->*target.edit;
-            command(Modify->accessibleName(), [&] { modified->setText(nmeDATA->text()); }, QString(),
+            command(Modify->accessibleName(), {{modified, nmeDATA->text()}}, QString(),
                     alreadyWords(modified, nmeDATA->text()));
             return;
         }
@@ -177,14 +172,13 @@ void TForm1::ModifyClick(TObject *)
 
 void TForm1::copyToAddress(QAbstractButton *button, TEdit *source)
 {
-    command(button->accessibleName(), [&] { nmeADDR->setText(source->text()); }, QString(),
-            alreadyWords(nmeADDR, source->text()));
+    command(button->accessibleName(), {{nmeADDR, source->text()}}, QString(), alreadyWords(nmeADDR, source->text()));
 }
 
-void TForm1::command(const QString &name, const std::function<void()> &change, const QString &many,
+void TForm1::command(const QString &name, const QList<PanelHistory::NewText> &texts, const QString &many,
                      const QString &none)
 {
-    const QList<FieldChange> changes = panelHistory->record(name, change);
+    const QList<FieldChange> changes = panelHistory->record(name, texts);
     if (changes.isEmpty())
         announce(none);
     else
@@ -282,7 +276,7 @@ void TForm1::step(TEdit *field, int delta)
         announce(tr("%1 left as it is: not a binary number of %2 digits").arg(field->accessibleName()).arg(width));
         return;
     }
-    command(delta > 0 ? tr("Increment") : tr("Decrement"), [&] { field->setText(*stepped); }, QString(), QString());
+    command(delta > 0 ? tr("Increment") : tr("Decrement"), {{field, *stepped}}, QString(), QString());
 }
 void TForm1::btnIncBClick(TObject *) { step(nmeBreg, +1); }
 void TForm1::btnIncCClick(TObject *) { step(nmeCreg, +1); }

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PanelHistory.h"
 #include "TForm.h"
 #include "TObject.h"
 #include "ui_Unit1.h"
 
-#include <functional>
 
 class Announcer;
-class PanelHistory;
-struct FieldChange;
-struct StepReport;
 
 // The register panel: the address and data lines, the program counter, the accumulator,
 // registers B to L and the pairs BC, DE and HL, each a field of binary digits.
@@ -64,10 +61,10 @@ private:
     void addActions();
     void step(TEdit *field, int delta);
     void copyToAddress(QAbstractButton *button, TEdit *source);
-    // Runs a command as one step of the history and tells a screen reader what it changed:
+    // Gives fields new texts as one step of the history and tells a screen reader what changed:
     // `many` where it changed several fields, `none` where it changed nothing.
-    void command(const QString &name, const std::function<void()> &change,
-                 const QString &many, const QString &none);
+    void command(const QString &name, const QList<PanelHistory::NewText> &texts, const QString &many,
+                 const QString &none);
     QString alreadyWords(const TEdit *field, const QString &text) const;
     void announceStep(const QString &done, const StepReport &step, const QString &many);
     QString changeWords(const FieldChange &change) const;
