@@ -12,7 +12,7 @@ packages=(
     xvfb xauth x11-utils openbox python3 python3-xlib
     xfwm4 icewm fluxbox mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool xclip
     desktop-file-utils appstream
     dpkg-dev debhelper lintian devscripts man-db
     reprotest diffoscope-minimal faketime locales-all

@@ -32,15 +32,25 @@ STEPS = [
      ["Modify Register", "Modify B", "radio button", "1 of 6"], []),
     ("Space checks it", ["space"], ["selected"], []),
     ("Tab into a button", [TAB] * 8, ["Apply BC to Address", "button"], ["_"]),
-    ("Return on Apply_BC_to_Address", ["Return"], ["Address Lines 0000000000000000"], []),
-    ("Space on Increment_B", [CTRL_TAB] * 3 + ["space"], ["B Register 00000001"], []),
+    # The address lines and the pair are both at zeros: nothing changes, and Orca says so.
+    ("Return on Apply_BC_to_Address", ["Return"], ["Address Lines already 0000000000000000"], []),
+    ("Space on Increment_B", [CTRL_TAB] * 3 + ["space"],
+     ["B Register 00000000 to 00000001, 0 to 1, hexadecimal 00 to 01"], []),
+    ("Ctrl+Z undoes the increment", ["ctrl+z"],
+     ["undid Increment, B Register 00000001 to 00000000, 1 to 0, hexadecimal 01 to 00"], []),
+    ("Ctrl+Shift+Z redoes it", ["ctrl+shift+z"], ["redid Increment, B Register 00000000 to 00000001"], []),
     # Increment B took the check from Modify B: the radio buttons are one group.
     ("Return on Modify", [CTRL_TAB] * 3 + ["Return"], ["no register chosen to modify"], []),
     # The data lines show their selection while away (Tab passed through them above); RESET
-    # replaces their text, which is all that is said.
-    ("Return on RESET", [TAB] * 4 + ["Return"], ["all registers reset"], ["unselected"]),
-    ("Return on CLEAR", [TAB, "Return"], ["all registers cleared"], []),
+    # replaces the one text that is not zeros, which is all that is said.
+    ("Return on RESET", [TAB] * 4 + ["Return"], ["B Register 00000001 to 00000000"], ["unselected"]),
+    ("Return on CLEAR", [TAB, "Return"], ["all 13 registers cleared"], []),
     ("Tab into an emptied field", [TAB], ["B Register", "empty"], []),
+    ("Ctrl+Z undoes CLEAR", ["ctrl+z"], ["undid CLEAR, 13 registers back"], []),
+    ("Ctrl+Shift+R reads the whole panel", ["ctrl+shift+r"],
+     ["Address Lines: 0000000000000000, hexadecimal 0000, decimal 0; Program Counter: ",
+      "; B Register: 00000000, hexadecimal 00, decimal 0; ",
+      "; HL Register: 0000000000000000, hexadecimal 0000, decimal 0"], []),
 ]
 
 
