@@ -72,6 +72,32 @@ def main():
         print(f"| {label} | {row['program_keystroke_ms']:.3f} ms | {row['stock_keystroke_ms']:.3f} ms | {ratio:.2f} "
               f"| {row['program_idle_cpu']:.1f} % | {row['stock_idle_cpu']:.1f} % |")
 
+    with open(sys.argv[4]) as source:
+        history = json.load(source)
+    print("\n| the panel's history | program | against | ratio | goal |")
+    print("|---|---:|---:|---:|---|")
+    rows = [
+        ("keystroke to repaint, with the history / without", history["keystroke_with_ms"],
+         history["keystroke_without_ms"], "ms", 1.05),
+        ("undo of RESET, 13 × 1 MiB / plain RESET", history["huge_undo_ms"], history["huge_reset_ms"], "ms", 2.0),
+        ("redo of RESET, 13 × 1 MiB / plain RESET", history["huge_redo_ms"], history["huge_reset_ms"], "ms", 2.0),
+        ("undo of RESET, 13 × 1 MiB / the same texts into bare QLineEdits", history["huge_undo_ms"],
+         history["huge_floor_ms"], "ms", GOAL),
+    ]
+    for label, program, against, unit, goal in rows:
+        ratio = program / against
+        if ratio > goal:
+            missed.append(f"{label}: {ratio:.2f}")
+        print(f"| {label} | {program:.3f} {unit} | {against:.3f} {unit} | {ratio:.2f} | {goal:.2f} |")
+    for key, label in (("huge_undo_ms", "undo of RESET, 13 × 1 MiB"), ("huge_redo_ms", "redo of RESET, 13 × 1 MiB")):
+        if history[key] >= 50:
+            missed.append(f"{label}: {history[key]:.0f} ms, not under 50 ms")
+    heap = history["heap_after_1000_steps"]
+    print(f"| heap after 1000 steps over the start texts | {heap / 1024:.1f} KiB more | "
+          f"{history['held_after_1000_steps'] / 1024:.1f} KiB counted by the history | - | under 1024 KiB |")
+    if heap >= 1 << 20:
+        missed.append(f"heap after 1000 steps: {heap / 1024:.0f} KiB")
+
     print("\nGoal: every ratio within %.2f." % GOAL + (" Missed: " + "; ".join(missed) if missed else " All met."))
 
 
