@@ -63,6 +63,10 @@ QList<TEdit *> fieldsOf(TForm1 *form)
 // Milliseconds from a typed character to the field repainted, median of many.
 double keystrokeMs(TForm1 *form)
 {
+    // Each panel active in its turn, its field focused with its caret drawn.
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        std::fprintf(stderr, "the panel did not become active\n");
     TEdit *field = form->findChild<TEdit *>("nmeBreg");
     field->setFocus(Qt::MouseFocusReason);
     field->end(false);
@@ -167,6 +171,17 @@ std::pair<qsizetype, qsizetype> heapAfterThousandSteps()
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // "--keystrokes with" or "--keystrokes without": the keystrokes alone, for an instruction
+    // count under callgrind, which the machine's noise does not touch.
+    if (argc == 3 && qstrcmp(argv[1], "--keystrokes") == 0) {
+        auto form = shownPanel();
+        if (qstrcmp(argv[2], "without") == 0) {
+            for (TEdit *field : fieldsOf(form.get()))
+                QObject::disconnect(field, nullptr, form->history(), nullptr);
+        }
+        keystrokeMs(form.get());
+        return 0;
+    }
 
     // In turn, so that both see the same machine; the history cut off from the fields is the
     // panel without it.

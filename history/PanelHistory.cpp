@@ -11,7 +11,7 @@
 #include <utility>
 
 PanelHistory::PanelHistory(const QList<TEdit *> &fields, QObject *parent)
-    : QObject(parent), fields(fields)
+    : QObject(parent), fields(fields), typingName(tr("typing"))
 {
     for (TEdit *field : fields) {
         shownTexts.insert(field, field->text());
@@ -63,6 +63,9 @@ void PanelHistory::write(const QList<FieldChange> &changes)
 
 void PanelHistory::unmarkAllBut(const QList<FieldChange> &changes)
 {
+    if (changes.isEmpty() && !marksShown)
+        return;
+    marksShown = !changes.isEmpty();
     for (TEdit *field : std::as_const(fields)) {
         const bool changed = std::any_of(changes.begin(), changes.end(),
                                          [field](const FieldChange &change) { return change.field == field; });
@@ -80,7 +83,7 @@ void PanelHistory::takeEdit(TEdit *field, const QString &text)
     if (!typing || (sinceTyped.isValid() && sinceTyped.elapsed() > typingPauseMs))
         endTyping();
     unmarkAllBut({});
-    take(new FieldStep(tr("typing"), {{field, before, text}}, typing, FieldStep::Made::Already, *this));
+    take(new FieldStep(typingName, {{field, before, text}}, typing, FieldStep::Made::Already, *this));
     if (typing) {
         sinceTyped.start();
         caretAfterTyping = field->cursorPosition();

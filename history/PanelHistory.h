@@ -59,6 +59,8 @@ private:
     void keepWithinLimit();
 
     QList<TEdit *> fields;
+    const QString typingName;
+    bool marksShown = false;
     QHash<const TEdit *, QString> shownTexts;
     qsizetype held = 0; // before the steps, which count on it until they are gone
     QUndoStack steps;
