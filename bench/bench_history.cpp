@@ -190,9 +190,15 @@ int main(int argc, char **argv)
     for (TEdit *field : fieldsOf(without.get()))
         QObject::disconnect(field, nullptr, without->history(), nullptr);
     std::vector<double> withMs, withoutMs;
-    for (int round = 0; round < rounds; ++round) {
-        withMs.push_back(keystrokeMs(with.get()));
-        withoutMs.push_back(keystrokeMs(without.get()));
+    for (int round = 0; round < 2 * rounds; ++round) {
+        // Which goes first changes every round.
+        if (round % 2) {
+            withoutMs.push_back(keystrokeMs(without.get()));
+            withMs.push_back(keystrokeMs(with.get()));
+        } else {
+            withMs.push_back(keystrokeMs(with.get()));
+            withoutMs.push_back(keystrokeMs(without.get()));
+        }
     }
     with.reset();
     without.reset();

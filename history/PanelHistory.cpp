@@ -45,18 +45,19 @@ QList<FieldChange> PanelHistory::record(const QString &name, const QList<NewText
     return changes;
 }
 
-// A field lays its text out again for its marks: they go on whichever of its two texts is
-// the shorter, which for a long text saves laying it out twice.
+// A field lays its text out again for its marks. Set before the new text, they are laid out
+// with it, once; only where the text it replaces is the longer are they set after it, so as
+// not to lay that out again.
 void PanelHistory::write(const QList<FieldChange> &changes)
 {
     unmarkAllBut(changes);
     for (const auto &change : changes) {
         const QList<CharacterRun> marks = changedCharacters(change.before, change.after);
-        const bool longer = change.after.size() > change.before.size();
-        if (longer)
+        const bool shorter = change.after.size() < change.before.size();
+        if (!shorter)
             change.field->setMarkedCharacters(marks);
         change.field->setText(change.after);
-        if (!longer)
+        if (shorter)
             change.field->setMarkedCharacters(marks);
     }
 }

@@ -130,7 +130,8 @@ private slots:
     void changedCharacters();
     void changedBitsMarked();
     void marksDrawn();
-    void marksOfALongerText();
+    void marksWithTheText_data();
+    void marksWithTheText();
 
     void report_data();
     void report();
@@ -607,19 +608,36 @@ void tst_History::marksDrawn()
     QCOMPARE(b->grab().toImage(), plain);
 }
 
-// A longer text is written after its marks are set; they are drawn as if set after it.
-void tst_History::marksOfALongerText()
+// A text as long as the one it replaces, or longer, is written after its marks are set, a
+// shorter one before: either way they are drawn as if set after it.
+void tst_History::marksWithTheText_data()
 {
-    TEdit *address = field(form.get(), "nmeADDR");
-    address->setText("0");
-    field(form.get(), "nmePC")->setText("0000000011111111");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("programCounter");
+    QTest::addColumn<QList<CharacterRun>>("marks");
+
+    QTest::newRow("longer") << "0" << "0000000011111111" << QList<CharacterRun>{{1, 15}};
+    QTest::newRow("as long") << "0000000000000000" << "0000000011111111" << QList<CharacterRun>{{8, 8}};
+    QTest::newRow("shorter") << "0000000011111111" << "01" << QList<CharacterRun>{{1, 1}};
+}
+
+void tst_History::marksWithTheText()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, programCounter);
+    QFETCH(QList<CharacterRun>, marks);
+
+    TEdit *addressLines = field(form.get(), "nmeADDR");
+    addressLines->setText(address);
+    field(form.get(), "nmePC")->setText(programCounter);
     pressing("Apply_PC_to_Address")(form.get());
-    QCOMPARE(address->markedCharacters(), (QList<CharacterRun>{{1, 15}}));
-    const QImage written = address->grab().toImage();
-    address->setMarkedCharacters({});
-    QVERIFY(address->grab().toImage() != written);
-    address->setMarkedCharacters({{1, 15}});
-    QCOMPARE(address->grab().toImage(), written);
+    QCOMPARE(addressLines->text(), programCounter);
+    QCOMPARE(addressLines->markedCharacters(), marks);
+    const QImage written = addressLines->grab().toImage();
+    addressLines->setMarkedCharacters({});
+    QVERIFY(addressLines->grab().toImage() != written);
+    addressLines->setMarkedCharacters(marks);
+    QCOMPARE(addressLines->grab().toImage(), written);
 }
 
 void tst_History::report_data()
