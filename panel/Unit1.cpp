@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -112,8 +113,11 @@ void TForm1::addActions()
     auto *hint = new FocusHint(this);
     auto *showHint = new QAction(this);
     showHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    // Said as well as shown, on one line: Orca speaks a tooltip that appears at F1 alone.
     connect(showHint, &QAction::triggered, this, [this, hint] {
-        if (!hint->show() && focusWidget())
+        if (hint->show())
+            announce(QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        else if (focusWidget())
             announce(tr("%1 has no hint").arg(focusWidget()->accessibleName()));
     });
     addAction(showHint);

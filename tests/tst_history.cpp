@@ -727,6 +727,8 @@ void tst_History::hintFromTheKeyboard()
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().startsWith("BC_Register: 0x00A5 = 165"), qPrintable(QToolTip::text()));
     QVERIFY(QToolTip::text().contains("Ctrl+Z"));
+    // Said too, for a screen reader, on one line.
+    QCOMPARE(announced(form.get()), QToolTip::text().replace('\n', ' '));
     press(QKeySequence(Qt::Key_Escape));
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(bc->text(), "0000000010100101");

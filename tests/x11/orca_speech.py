@@ -51,6 +51,9 @@ STEPS = [
      ["Address Lines: 0000000000000000, hexadecimal 0000, decimal 0; Program Counter: ",
       "; B Register: 00000000, hexadecimal 00, decimal 0; ",
       "; HL Register: 0000000000000000, hexadecimal 0000, decimal 0"], []),
+    ("Ctrl+Shift+C copies it", ["ctrl+shift+c"], ["all 13 registers copied"], []),
+    ("Ctrl+F1 shows the field's hint", ["ctrl+F1"],
+     ["B_Register: 0x00 = 0 Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint."], []),
 ]
 
 
