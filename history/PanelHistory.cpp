@@ -7,7 +7,6 @@
 #include <QApplication>
 
 #include <algorithm>
-
 #include <utility>
 
 PanelHistory::PanelHistory(const QList<TEdit *> &fields, QObject *parent)
