@@ -339,7 +339,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // The window's undo keys are its own, even where an action of theirs was switched off.
+    // With a history of the window's, the undo keys never reach the field's own.
     if (undoAction && isUndoKey(event)) {
         event->accept();
         return;
