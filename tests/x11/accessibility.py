@@ -81,6 +81,8 @@ def main():
         desktop = pyatspi.Registry.getDesktop(0)
 
         def find_window():
+            if app.poll() is not None:
+                raise AssertionError("the program ended before its window appeared")
             for application in desktop:
                 if application is not None and application.name == "i8080-registers":
                     for window in application:
@@ -151,17 +153,18 @@ def main():
               "the program counter's limit kept for an insertion; insert, delete, cut and paste "
               "kept to their offsets; Increment B, CLEAR and RESET pressed through AT-SPI")
     finally:
+        printed = ""
         if app is not None:
             app.terminate()
-            _, printed = app.communicate()
-            if printed.strip():
-                print(f"the program printed: {printed.strip()}")
-                raise SystemExit(1)
+            printed = app.communicate()[1].strip()
         bus.terminate()
         bus.wait()
         server.terminate()
         server.wait()
         shutil.rmtree(runtime, ignore_errors=True)
+        if printed:
+            print(f"the program printed: {printed}")
+            raise SystemExit(1)
 
 
 if __name__ == "__main__":

@@ -8,9 +8,12 @@ import time
 
 
 def start_xvfb(screen="1280x1024x24"):
+    """Without -noreset the server resets whenever its last client leaves, and a client that
+    connects in that moment is turned away: a program started just after a helper closed its
+    connection would find no display."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reader:
