@@ -5,6 +5,7 @@
 #include "ApplicationIcon.h"
 #include "BrokenDisplay.h"
 #include "CaretBlink.h"
+#include "DesktopColorScheme.h"
 #include "FatalExit.h"
 #include "TerminationSignal.h"
 
@@ -50,6 +51,10 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
 
 TApplication::TApplication(int &argc, char **argv)
 {
+    // Before Qt takes its own options out of them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
@@ -66,6 +71,7 @@ TApplication::TApplication(int &argc, char **argv)
     closeWindowsOnTerminationSignal();
     installAccessibleInterfaces();
     CaretBlink::install();
+    colorScheme = new DesktopColorScheme(arguments, application.get());
 }
 
 TApplication::~TApplication() = default;
@@ -78,6 +84,7 @@ void TApplication::SetIdentity(const QString &desktopId, const QString &builtInI
 
 int TApplication::Run()
 {
+    colorScheme->awaitFirstAnswer();
     if (!forms.empty()) {
         forms.front()->show();
         if (icon)

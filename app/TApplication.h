@@ -7,12 +7,14 @@
 #include <vector>
 
 class ApplicationIcon;
+class DesktopColorScheme;
 
 // The application object: brings the platform up, owns the forms it creates and runs the
 // event loop. The first form created is the main window; closing it ends the run.
 // - Where no display can be opened, or the display goes away later, it says so in one line
 //   and exits with status 1; SIGTERM and SIGHUP close the windows, ending with status 0.
-// - It gives the controls their screen-reader interfaces and the caret its idle policy.
+// - It gives the controls their screen-reader interfaces and the caret its idle policy, and
+//   draws the windows in the desktop's colour scheme from their first frame on.
 class TApplication
 {
 public:
@@ -38,5 +40,6 @@ public:
 private:
     std::unique_ptr<QApplication> application;
     ApplicationIcon *icon = nullptr; // owned by the application
+    DesktopColorScheme *colorScheme = nullptr; // owned by the application
     std::vector<std::unique_ptr<QWidget>> forms; // declared last: destroyed before the application
 };

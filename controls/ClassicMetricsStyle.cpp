@@ -2,6 +2,7 @@
 #include "ClassicMetricsStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 
@@ -10,6 +11,17 @@ namespace {
 constexpr int indicatorSize = 13;
 constexpr int labelSpacing = 4;
 constexpr int editBorder = 1;
+// Of the text's colour over the window's: 5:1 against the window in either scheme.
+constexpr qreal outlineShare = 0.6;
+
+QColor indicatorOutline(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor window = palette.color(QPalette::Window);
+    return QColor::fromRgbF(text.redF() * outlineShare + window.redF() * (1 - outlineShare),
+                            text.greenF() * outlineShare + window.greenF() * (1 - outlineShare),
+                            text.blueF() * outlineShare + window.blueF() * (1 - outlineShare));
+}
 
 } // namespace
 
@@ -38,6 +50,24 @@ int ClassicMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption *opt
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void ClassicMetricsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                        QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+        return;
+    painter->save();
+    painter->setPen(QPen(indicatorOutline(option->palette), 1));
+    painter->setBrush(Qt::NoBrush);
+    if (element == PE_IndicatorCheckBox) {
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->drawEllipse(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    painter->restore();
 }
 
 QRect ClassicMetricsStyle::subElementRect(SubElement element, const QStyleOption *option,

@@ -4,7 +4,9 @@
 #include <QProxyStyle>
 
 // The platform style with the small indicators and thin margins the layout was drawn for,
-// so that captions and sixteen-digit texts fit the controls' stored sizes.
+// so that captions and sixteen-digit texts fit the controls' stored sizes. The indicators'
+// outlines are drawn in a colour that stands out from the window in light and dark palettes
+// alike (Fusion's is the window's colour a little darker, barely seen on a dark one).
 class ClassicMetricsStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget) const override;
 

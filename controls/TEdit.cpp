@@ -2,6 +2,7 @@
 #include "TEdit.h"
 
 #include "ClassicMetricsStyle.h"
+#include "Contrast.h"
 #include "InsertionLimit.h"
 
 #include <QAccessible>
@@ -152,8 +153,13 @@ void TEdit::applyPalette()
 {
     const QScopedValueRollback applying(applyingPalette, true);
     QPalette colours = QApplication::palette(this);
-    if (background)
-        colours.setColor(QPalette::Base, *background);
+    if (background) {
+        // A field of its own colour keeps the scheme's text where it is readable there.
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colours.setColor(group, QPalette::Base, *background);
+            colours.setColor(group, QPalette::Text, Contrast::readableOn(*background, colours.color(group, QPalette::Text)));
+        }
+    }
     if (hideSelection) {
         colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Inactive, QPalette::Base));
         colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));

@@ -13,6 +13,7 @@ packages=(
     xfwm4 icewm fluxbox mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool xclip
+    xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin
     desktop-file-utils appstream
     dpkg-dev debhelper lintian devscripts man-db
     reprotest diffoscope-minimal faketime locales-all

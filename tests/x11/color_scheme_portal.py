@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The desktop's colour scheme through the real freedesktop settings portal: xdg-desktop-portal
+with its GTK back-end in a private session bus, the scheme set with gsettings on dconf, as
+GNOME's settings set it. The real program in Xvfb under openbox.
+
+Checks that the window is dark from its first frame with prefer-dark, that every field and
+caption on the screenshot is readable (WCAG 2.1 AA, 4.5:1), and that it turns light within a
+second of the change to prefer-light, without a restart; then the same contrast check.
+With --screenshot FILE it saves the dark window as a PNG."""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+from collections import Counter
+
+from Xlib import X, display
+
+from history_keys import control_places, write_png
+from real_window import OUTER, find_window, outer_rectangle
+from xsession import spawn_group, start_xvfb, stop_all, wait_for
+
+INTERFACE = "org.gnome.desktop.interface"
+
+
+def luminance(rgb):
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(channel) for channel in rgb)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    darker, lighter = sorted((luminance(first), luminance(second)))
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class Frame:
+    """The window's client area as the X server has it."""
+
+    def __init__(self, window):
+        geometry = window.get_geometry()
+        self.width, self.height = geometry.width, geometry.height
+        self.data = window.get_image(0, 0, self.width, self.height, X.ZPixmap, 0xFFFFFFFF).data
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 4
+        blue, green, red = self.data[offset:offset + 3]
+        return red, green, blue
+
+    def pixels(self, x, y, width, height):
+        return [self.pixel(column, row) for row in range(y, min(y + height, self.height))
+                for column in range(x, min(x + width, self.width))]
+
+    def mean_luminance(self):
+        step = 7  # every seventh pixel is plenty
+        sample = [self.pixel(x, y) for y in range(0, self.height, step) for x in range(0, self.width, step)]
+        return sum(luminance(rgb) for rgb in sample) / len(sample)
+
+    def text_contrast(self, rectangle):
+        """Background: the commonest colour; text: the colour that stands out most from it."""
+        pixels = self.pixels(*rectangle)
+        background = Counter(pixels).most_common(1)[0][0]
+        text = max(set(pixels), key=lambda colour: contrast(colour, background))
+        return contrast(text, background), background, text
+
+
+def control_classes(layout):
+    return {widget.get("name"): widget.get("class") for widget in ElementTree.parse(layout).iter("widget")}
+
+
+def text_rectangles(layout):
+    """Where each control draws its text, and the least contrast it needs: a field inside its
+    border, a caption past its indicator, a group's title along its top, 4.5:1; a check box
+    without a caption is its indicator alone, 3:1 (WCAG's least for a control's parts)."""
+    classes = control_classes(layout)
+    rectangles = {}
+    for name, (x, y, width, height) in control_places(layout).items():
+        kind = classes[name]
+        if kind == "TEdit":
+            rectangles[name] = ((x + 2, y + 2, width - 4, height - 4), 4.5)
+        elif kind in ("TRadioButton", "TCheckBox") and width > 18:
+            rectangles[name] = ((x + 18, y, width - 18, height), 4.5)
+        elif kind == "TCheckBox":
+            rectangles[name] = ((x, y, width, height), 3.0)
+        elif kind == "TRadioGroup":
+            rectangles[name] = ((x + 4, y, width - 8, 12), 4.5)
+        else:
+            rectangles[name] = ((x, y, width, height), 4.5)
+    return rectangles
+
+
+class Desktop:
+    """A private desktop session: its own HOME and runtime folder, so that dconf, the portal
+    and the bus are ours alone, and none of the user's settings are read or written."""
+
+    def __init__(self):
+        self.processes = []
+        self.folder = tempfile.TemporaryDirectory(prefix="i8080-portal-")
+        home = os.path.join(self.folder.name, "home")
+        runtime = os.path.join(self.folder.name, "runtime")
+        os.mkdir(home)
+        os.mkdir(runtime, 0o700)
+        server, name = start_xvfb()
+        self.processes.append(server)
+        self.env = dict(os.environ, DISPLAY=name, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_CURRENT_DESKTOP="GNOME",
+                        GSETTINGS_BACKEND="dconf")
+        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
+                         "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(variable, None)
+        # At the runtime folder's standard place and in the environment before the bus starts,
+        # so that the services it starts (dconf in the portal's back-end) find it too.
+        socket = os.path.join(runtime, "bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket
+        self.processes.append(spawn_group(
+            ["dbus-daemon", "--session", "--nofork", "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"]],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(lambda: os.path.exists(socket), 10, "the session bus did not start")
+        self.conn = display.Display(name)
+        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(lambda: self.conn.screen().root.get_full_property(
+            self.conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10,
+            "the window manager did not start")
+
+    def set_scheme(self, scheme):
+        subprocess.run(["gsettings", "set", INTERFACE, "color-scheme", scheme], env=self.env, check=True)
+
+    def portal_reads(self):
+        done = subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop",
+             "--object-path", "/org/freedesktop/portal/desktop",
+             "--method", "org.freedesktop.portal.Settings.Read", "org.freedesktop.appearance", "color-scheme"],
+            env=self.env, capture_output=True, text=True, timeout=30)
+        return done.stdout.strip() or done.stderr.strip()
+
+    def close(self):
+        stop_all(self.processes)
+        self.folder.cleanup()
+
+
+def check(condition, message):
+    print(("ok: " if condition else "FAILED: ") + message)
+    if not condition:
+        raise AssertionError(message)
+
+
+def check_contrast(frame, rectangles, scheme):
+    unreadable = []
+    for name, (rectangle, least) in sorted(rectangles.items()):
+        ratio, background, text = frame.text_contrast(rectangle)
+        print(f"  {scheme} {name}: #{'%02x%02x%02x' % text} on #{'%02x%02x%02x' % background}: {ratio:.2f}:1")
+        if ratio < least:
+            unreadable.append(f"{name} {ratio:.2f}:1")
+    check(not unreadable, f"every text readable in {scheme} ({', '.join(unreadable) or 'all at least as asked'})")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("layout")
+    parser.add_argument("--screenshot")
+    arguments = parser.parse_args()
+
+    desktop = Desktop()
+    try:
+        desktop.set_scheme("prefer-dark")
+        # Started by the bus on the first question, as a desktop's session would have it running.
+        answer = desktop.portal_reads()
+        print(f"the portal reads color-scheme as {answer}")
+        check("uint32 1" in answer, "the portal answers 1, prefer-dark")
+
+        app = subprocess.Popen([arguments.program], env=desktop.env, stderr=subprocess.PIPE)
+        desktop.processes.append(app)
+        window = find_window(desktop.conn)
+        # Every frame from the first one the server has, while the window takes its place.
+        frames = []
+        deadline = time.monotonic() + 1.5
+        while time.monotonic() < deadline or outer_rectangle(desktop.conn, window) != OUTER:
+            try:
+                if window.get_attributes().map_state == X.IsViewable:
+                    frames.append(Frame(window).mean_luminance())
+            except Exception:  # not yet viewable between the two calls
+                pass
+            if time.monotonic() > deadline + 10:
+                raise AssertionError("the window never took its place")
+        print(f"{len(frames)} frames while it appeared, mean luminance from {min(frames):.3f} to {max(frames):.3f}")
+        check(frames and max(frames) < 0.2, "dark from the first frame on, never a light one")
+
+        rectangles = text_rectangles(arguments.layout)
+        dark = Frame(window)
+        check(dark.mean_luminance() < 0.1, f"the panel is dark (mean luminance {dark.mean_luminance():.3f})")
+        check_contrast(dark, rectangles, "dark")
+        if arguments.screenshot:
+            write_png(arguments.screenshot, dark.width, dark.height, dark.data)
+            print(f"dark screenshot saved to {arguments.screenshot}")
+
+        changed = time.monotonic()
+        desktop.set_scheme("prefer-light")
+        light = wait_for(lambda: (lambda frame: frame if frame.mean_luminance() > 0.5 else None)(Frame(window)),
+                         5, "the panel did not turn light")
+        took = time.monotonic() - changed
+        print(f"light {took * 1000:.0f} ms after gsettings changed the scheme "
+              f"(mean luminance {light.mean_luminance():.3f})")
+        check(took <= 1.0, "light within a second, without a restart")
+        check(app.poll() is None, "the same program, still running")
+        check_contrast(light, rectangles, "light")
+    finally:
+        desktop.close()
+        if "app" in locals():
+            errors = app.stderr.read().decode(errors="replace")
+            if errors:
+                sys.stderr.write(errors)
+
+
+if __name__ == "__main__":
+    main()
