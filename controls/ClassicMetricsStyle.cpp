@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,6 +17,17 @@ constexpr int labelSpacing = 4;
 constexpr int editBorder = 1;
 // Of the text's colour over the window's: 5:1 against the window in either scheme.
 constexpr qreal outlineShare = 0.6;
+
+qreal scaleOf(const QWidget *widget)
+{
+    const QVariant scale = widget ? widget->window()->property(ClassicMetricsStyle::scaleProperty) : QVariant();
+    return scale.isValid() ? scale.toReal() : 1.0;
+}
+
+int scaled(int pixels, const QWidget *widget)
+{
+    return int(std::lround(pixels * scaleOf(widget)));
+}
 
 QColor indicatorOutline(const QPalette &palette)
 {
@@ -43,10 +58,10 @@ int ClassicMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption *opt
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
-        return indicatorSize;
+        return scaled(indicatorSize, widget);
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
-        return labelSpacing;
+        return scaled(labelSpacing, widget);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -59,13 +74,14 @@ void ClassicMetricsStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
     if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
         return;
     painter->save();
-    painter->setPen(QPen(indicatorOutline(option->palette), 1));
+    const qreal width = std::max(1, scaled(1, widget));
+    painter->setPen(QPen(indicatorOutline(option->palette), width));
     painter->setBrush(Qt::NoBrush);
     if (element == PE_IndicatorCheckBox) {
-        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->drawRect(QRectF(option->rect).adjusted(width / 2, width / 2, -width / 2, -width / 2));
     } else {
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->drawEllipse(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->drawEllipse(QRectF(option->rect).adjusted(width / 2, width / 2, -width / 2, -width / 2));
     }
     painter->restore();
 }
@@ -73,7 +89,12 @@ void ClassicMetricsStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
 QRect ClassicMetricsStyle::subElementRect(SubElement element, const QStyleOption *option,
                                           const QWidget *widget) const
 {
-    if (element == SE_LineEditContents)
-        return option->rect.adjusted(editBorder, editBorder, -editBorder, -editBorder);
+    if (element == SE_LineEditContents) {
+        const int border = scaled(editBorder, widget);
+        return option->rect.adjusted(border, border, -border, -border);
+    }
+    // The whole control takes the click, so that is where a screen reader finds it too.
+    if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
+        return option->rect;
     return QProxyStyle::subElementRect(element, option, widget);
 }

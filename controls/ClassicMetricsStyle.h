@@ -6,7 +6,8 @@
 // The platform style with the small indicators and thin margins the layout was drawn for,
 // so that captions and sixteen-digit texts fit the controls' stored sizes. The indicators'
 // outlines are drawn in a colour that stands out from the window in light and dark palettes
-// alike (Fusion's is the window's colour a little darker, barely seen on a dark one).
+// alike (Fusion's is the window's colour a little darker, barely seen on a dark one). Its
+// sizes grow with the window's `scaleProperty`, where a zoom sets one.
 class ClassicMetricsStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ class ClassicMetricsStyle : public QProxyStyle
 public:
     // One instance, shared by the controls and owned by the application.
     static QStyle *instance();
+    static constexpr const char *scaleProperty = "controlScale";
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;

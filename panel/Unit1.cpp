@@ -5,6 +5,7 @@
 #include "BinaryNumber.h"
 #include "FocusHint.h"
 #include "PanelHistory.h"
+#include "PanelZoom.h"
 #include "RegisterHint.h"
 #include "RegisterWords.h"
 #include "SpokenNames.h"
@@ -83,11 +84,16 @@ TForm1::TForm1(QWidget *parent)
 // Keys of the whole window, wherever the focus is.
 void TForm1::addActions()
 {
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        if (!redoKeys.contains(key))
-            redoKeys << key;
-    }
+    const auto withKeys = [](QKeySequence::StandardKey standard, const QList<QKeySequence> &more) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+        for (const QKeySequence &key : more) {
+            if (!keys.contains(key))
+                keys << key;
+        }
+        return keys;
+    };
+    const QList<QKeySequence> redoKeys = withKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                                       QKeySequence(Qt::CTRL | Qt::Key_Y)});
     const struct
     {
         QList<QKeySequence> keys;
@@ -97,6 +103,10 @@ void TForm1::addActions()
         {redoKeys, &TForm1::redoStep},
         {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, &TForm1::copyReport},
         {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TForm1::readReport},
+        // Ctrl+= is Ctrl+Plus without the Shift that most layouts need for the plus.
+        {withKeys(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Equal)}), &TForm1::zoomIn},
+        {QKeySequence::keyBindings(QKeySequence::ZoomOut), &TForm1::zoomOut},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::zoomReset},
     };
     QList<QAction *> made;
     for (const auto &[keys, slot] : windowKeys) {
@@ -121,6 +131,29 @@ void TForm1::addActions()
             announce(tr("%1 has no hint").arg(focusWidget()->accessibleName()));
     });
     addAction(showHint);
+
+    zoom = new PanelZoom(this);
+    connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent) {
+        // An open hint follows its control to the control's new place.
+        if (QToolTip::isVisible())
+            hint->show();
+        announce(tr("zoom %1 %").arg(percent));
+    });
+}
+
+void TForm1::zoomIn()
+{
+    zoom->zoomIn();
+}
+
+void TForm1::zoomOut()
+{
+    zoom->zoomOut();
+}
+
+void TForm1::zoomReset()
+{
+    zoom->reset();
 }
 
 void TForm1::Apply_PC_to_AddressClick(TObject *)

@@ -8,6 +8,7 @@
 
 
 class Announcer;
+class PanelZoom;
 
 // The register panel: the address and data lines, the program counter, the accumulator,
 // registers B to L and the pairs BC, DE and HL, each a field of binary digits.
@@ -19,6 +20,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     PanelHistory *history() const { return panelHistory; }
+    PanelZoom *panelZoom() const { return zoom; }
     // The whole panel as text, a line a field in panel order: its name, its text and, for
     // binary digits, their value; shortened for speech.
     QString report(bool forSpeech = false) const;
@@ -56,6 +58,9 @@ public slots:
     void redoStep();
     void copyReport();
     void readReport();
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
 
 private:
     void addActions();
@@ -74,6 +79,7 @@ private:
 
     Announcer *announcer = nullptr;
     PanelHistory *panelHistory = nullptr;
+    PanelZoom *zoom = nullptr;
 };
 
 extern TForm1 *Form1;

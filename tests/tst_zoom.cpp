@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PanelZoom.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "Unit1.h"
+#include "WorkArea.h"
+#include "testsupport.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Snapshot
+{
+    QHash<QString, QRect> places;
+    int fontPixels = 0;
+    QSize client;
+};
+
+Snapshot snapshot(const TForm1 &form)
+{
+    Snapshot taken;
+    for (const QWidget *control : form.findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty() && !control->isWindow())
+            taken.places.insert(control->objectName(), control->geometry());
+    }
+    taken.fontPixels = form.font().pixelSize();
+    taken.client = form.size();
+    return taken;
+}
+
+void press(QWidget *window, const QKeySequence &keys)
+{
+    QTest::keySequence(window, keys);
+}
+
+} // namespace
+
+class tst_Zoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keysScaleEveryControl_data();
+    void keysScaleEveryControl();
+    void stepsStopAtTheEnds();
+    void wheelWithCtrl();
+    void keepsFocusAndSelection();
+    void maximisedKeepsItsSize();
+    void fitsTheWorkArea_data();
+    void fitsTheWorkArea();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void tst_Zoom::init()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(form.get()));
+}
+
+void tst_Zoom::cleanup()
+{
+    form.reset();
+}
+
+void tst_Zoom::keysScaleEveryControl_data()
+{
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<int>("percent");
+    const QKeySequence in(QKeySequence::ZoomIn), equal(Qt::CTRL | Qt::Key_Equal), out(QKeySequence::ZoomOut);
+    QTest::newRow("Ctrl+Plus: 125 %") << QList{in} << 125;
+    QTest::newRow("Ctrl+= twice: 150 %") << QList{equal, equal} << 150;
+    QTest::newRow("three steps: 175 %") << QList{in, in, in} << 175;
+    QTest::newRow("four steps: 200 %") << QList{in, equal, in, equal} << 200;
+    QTest::newRow("five steps: 250 %") << QList{in, in, in, in, in} << 250;
+    QTest::newRow("six steps: 300 %") << QList{in, in, in, in, in, in} << 300;
+    QTest::newRow("up three, down one: 150 %") << QList{in, in, in, out} << 150;
+}
+
+// Every control at its stored place and size times the factor, a label where its caption
+// needs; the font and the client area by the same factor; Ctrl+0 gives back exactly 100 %.
+void tst_Zoom::keysScaleEveryControl()
+{
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(int, percent);
+    const Snapshot stored = snapshot(*form);
+    for (const QKeySequence &key : keys)
+        press(form.get(), key);
+    QCOMPARE(form->panelZoom()->percent(), percent);
+    const qreal factor = percent / 100.0;
+    const Snapshot zoomed = snapshot(*form);
+    for (auto it = stored.places.cbegin(); it != stored.places.cend(); ++it) {
+        const QRect got = zoomed.places.value(it.key());
+        const QRect want(QPoint(std::lround(it->x() * factor), std::lround(it->y() * factor)),
+                         QSize(std::lround(it->width() * factor), std::lround(it->height() * factor)));
+        const bool label = qobject_cast<TLabel *>(form->findChild<QWidget *>(it.key()));
+        const QSize size = label ? form->findChild<QWidget *>(it.key())->sizeHint() : want.size();
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        QVERIFY2(near(got.x(), want.x()) && near(got.y(), want.y()) && near(got.width(), size.width())
+                     && near(got.height(), size.height()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(it.key()).arg(got.x()).arg(got.y())
+                                .arg(got.width()).arg(got.height())));
+    }
+    QCOMPARE(zoomed.fontPixels, int(std::lround(stored.fontPixels * factor)));
+    QVERIFY(std::abs(zoomed.client.width() - stored.client.width() * factor) <= 1);
+    QVERIFY(std::abs(zoomed.client.height() - stored.client.height() * factor) <= 1);
+    const QWidget *box = form->findChild<QWidget *>("CheckBox1");
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+    QCOMPARE(indicator, int(std::lround(13 * factor)));
+
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(form->panelZoom()->percent(), 100);
+    const Snapshot back = snapshot(*form);
+    QCOMPARE(back.places, stored.places);
+    QCOMPARE(back.fontPixels, stored.fontPixels);
+    QCOMPARE(back.client, stored.client);
+}
+
+// Down to 100 % at the least; up to 300 %, or the largest step whose window fits the screen.
+void tst_Zoom::stepsStopAtTheEnds()
+{
+    press(form.get(), QKeySequence::ZoomOut);
+    QCOMPARE(form->panelZoom()->percent(), 100);
+    const QSize client = form->size();
+    const QSize area = form->screen()->availableGeometry().size();
+    int largest = 100;
+    for (const int step : PanelZoom::steps) {
+        if (std::lround(client.width() * step / 100.0) <= area.width() && std::lround(client.height() * step / 100.0) <= area.height())
+            largest = step;
+    }
+    for (int i = 0; i < 10; ++i)
+        press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->panelZoom()->percent(), largest);
+    QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+}
+
+void tst_Zoom::wheelWithCtrl()
+{
+    // Over the window's own ground; the real wheel over the controls is turned in a real X server.
+    QWidget *target = form.get();
+    const QPoint at(5, 5);
+    const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    };
+    turn(120, Qt::NoModifier);
+    QCOMPARE(form->panelZoom()->percent(), 100);
+    turn(120, Qt::ControlModifier);
+    QCOMPARE(form->panelZoom()->percent(), 125);
+    // A touchpad's small steps add up to a notch.
+    turn(60, Qt::ControlModifier);
+    QCOMPARE(form->panelZoom()->percent(), 125);
+    turn(60, Qt::ControlModifier);
+    QCOMPARE(form->panelZoom()->percent(), 150);
+    turn(-240, Qt::ControlModifier);
+    QCOMPARE(form->panelZoom()->percent(), 100);
+}
+
+void tst_Zoom::keepsFocusAndSelection()
+{
+    auto *field = form->findChild<TEdit *>("nmeBreg");
+    field->setFocus(Qt::MouseFocusReason);
+    field->setText("00001111");
+    field->setSelection(2, 3);
+    press(form.get(), QKeySequence::ZoomIn);
+    press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectionStart(), 2);
+    QCOMPARE(field->selectedText(), QStringLiteral("001"));
+    QCOMPARE(field->text(), QStringLiteral("00001111"));
+}
+
+void tst_Zoom::maximisedKeepsItsSize()
+{
+    form->showMaximized();
+    QTRY_VERIFY(form->windowState() & Qt::WindowMaximized);
+    const QSize maximised = form->size();
+    const QRect before = form->findChild<QWidget *>("RESET")->geometry();
+    press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->size(), maximised);
+    QCOMPARE(form->findChild<QWidget *>("RESET")->geometry().topLeft(), before.topLeft() * 1.25);
+}
+
+void tst_Zoom::fitsTheWorkArea_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("fitted");
+    const QRect laptop(0, 0, 1366, 768), small(0, 0, 1024, 736);
+    QTest::newRow("fits: stays") << QRect(222, 136, 783, 679) << QRect(0, 0, 1280, 1024) << QRect(222, 136, 783, 679);
+    QTest::newRow("below the bottom: moved up") << QRect(222, 136, 783, 679) << laptop << QRect(222, 89, 783, 679);
+    QTest::newRow("above a dock: moved up") << QRect(222, 136, 783, 679) << small << QRect(222, 57, 783, 679);
+    QTest::newRow("past the right: moved left") << QRect(600, 10, 783, 679) << small << QRect(241, 10, 783, 679);
+    QTest::newRow("an area that starts lower") << QRect(222, 10, 783, 679) << QRect(0, 30, 1024, 738) << QRect(222, 30, 783, 679);
+    QTest::newRow("larger than the area: the area") << QRect(0, 0, 1566, 1358) << laptop << laptop;
+}
+
+void tst_Zoom::fitsTheWorkArea()
+{
+    QFETCH(QRect, outer);
+    QFETCH(QRect, area);
+    QFETCH(QRect, fitted);
+    QCOMPARE(fittedIntoWorkArea(outer, area), fitted);
+}
+
+QTEST_MAIN(tst_Zoom)
+#include "tst_zoom.moc"

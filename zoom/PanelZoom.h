@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+
+class QWidget;
+
+// Scales a window laid out in pixels by one factor, in steps: every control's place and size
+// (a label keeps sizing itself to its caption), the font, the style's indicators and margins,
+// and the client area, its top-left where it stands, within the screen's work area (the
+// largest step that fits; moved up and left where the size fits but the place does not). A
+// maximised or full-screen window keeps its size. 100 % is exactly the stored layout, taken
+// when the zoom is made. Ctrl with the mouse wheel steps too, a step a notch.
+class PanelZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::array steps{100, 125, 150, 175, 200, 250, 300};
+
+    explicit PanelZoom(QWidget *window);
+
+    int percent() const { return current; }
+    void zoomIn();
+    void zoomOut();
+    void reset();
+
+signals:
+    // After every key or notch, also where the zoom stayed as it was.
+    void zoomed(int percent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void zoomTo(int percent);
+    bool fitsOnScreen(int percent) const;
+    QSize clientAt(int percent) const;
+
+    QWidget *window;
+    int current = 100;
+    struct StoredControl
+    {
+        QPointer<QWidget> control;
+        QRect geometry;
+    };
+    QList<StoredControl> stored;
+    int storedFontPixels;
+    QSize storedClient;
+    int wheelTurned = 0;
+};
