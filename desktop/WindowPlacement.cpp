@@ -3,9 +3,11 @@
 
 #include "CompositorOpacity.h"
 #include "FrameExtents.h"
+#include "WorkArea.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -72,6 +74,12 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 
 void WindowPlacement::showing()
 {
+    // On a screen too small for it, up and left as little as makes it fit, or the work area.
+    if (const QScreen *screen = window->screen()) {
+        const QRect fitted = fittedIntoWorkArea(outer, screen->availableGeometry());
+        if (fitted != outer)
+            setOuterRect(fitted);
+    }
     current = State::Fitting;
     nativeWindow = window->windowHandle();
     nativeWindow->installEventFilter(this);

@@ -16,8 +16,10 @@ class QWindow;
 //
 // States, in the order they come:
 // - Unshown: the rectangle only moves and sizes the window, as far as its frame is known.
-// - Fitting: from the moment before the window is first mapped. Where the window manager
-//   answers a frame request then, the window is mapped already at its place and size.
+// - Fitting: from the moment before the window is first mapped. A rectangle that does not fit
+//   the screen's work area is first moved up and left into it, or made the work area where its
+//   size does not fit either. Where the window manager answers a frame request then, the
+//   window is mapped already at its place and size.
 //   Otherwise the client is fitted to the frame the manager reports after mapping (a frame
 //   property or a configure of the window queues one fit), and a compositing manager is
 //   asked not to draw it meanwhile, so that nobody sees it move. A window on screen, at its
