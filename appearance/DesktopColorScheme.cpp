@@ -6,9 +6,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QEventLoop>
 #include <QStyleHints>
-#include <QTimer>
+#include <QThread>
 #include <QToolTip>
 
 namespace {
@@ -113,12 +112,13 @@ void DesktopColorScheme::awaitFirstAnswer()
 {
     if (state != State::Asking)
         return;
-    const qint64 left = firstAnswerBoundMs - sinceQuestion.elapsed();
-    if (firstAnswer && !firstAnswer->isFinished() && left > 0) {
-        QEventLoop waiting;
-        connect(firstAnswer, &QDBusPendingCallWatcher::finished, &waiting, &QEventLoop::quit);
-        QTimer::singleShot(int(left), &waiting, &QEventLoop::quit);
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    // Qt delivers the reply through the event loop only once the application's own loop runs,
+    // so the call itself is looked at: the bus thread marks it finished when the reply comes.
+    while (firstAnswer && !firstAnswer->isFinished() && sinceQuestion.elapsed() < firstAnswerBoundMs)
+        QThread::msleep(1);
+    if (firstAnswer && firstAnswer->isFinished()) {
+        firstAnswer->disconnect(this);
+        portalAnswered(firstAnswer);
     }
     if (state == State::Asking)
         apply(ColorScheme::NoPreference);

@@ -16,3 +16,5 @@ build-bench/bench/bench_commands --benchmark_repetitions=5 --benchmark_min_time=
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_editing > "$out/editing.json"
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_history > "$out/history.json"
 /usr/bin/python3 bench/report.py "$out/commands.json" "$out/startup.json" "$out/editing.json" "$out/history.json"
+# The start with the desktop's settings portal answering, not asked, and not answering.
+/usr/bin/python3 bench/startup_portal.py build-bench/app/i8080-registers 15
