@@ -7,10 +7,26 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 // QToolTip places its tip this far below the point it is given.
 constexpr int tipOffset = 16;
 constexpr int gapBelowControl = 4;
+
+QWidget *shownTip()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(windows.begin(), windows.end(), [](const QWidget *widget) {
+        return widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible();
+    });
+    return tip == windows.end() ? nullptr : *tip;
+}
+
+QPoint bottomLeft(const QWidget *control)
+{
+    return control->mapToGlobal(QPoint(0, control->height()));
+}
 } // namespace
 
 FocusHint::FocusHint(QWidget *window)
@@ -28,8 +44,19 @@ bool FocusHint::show()
     QCoreApplication::sendEvent(control, &help);
     if (!QToolTip::isVisible())
         return false;
+    shownFor = control;
+    if (const QWidget *tip = shownTip())
+        belowControl = tip->pos() - bottomLeft(control);
     qApp->installEventFilter(this);
     return true;
+}
+
+// Qt keeps a tip that shows the same text for the same control where it stands.
+void FocusHint::follow()
+{
+    QWidget *tip = shownTip();
+    if (tip && shownFor)
+        tip->move(bottomLeft(shownFor) + belowControl);
 }
 
 // Qt's tip goes at a move of the focus or a click, and on Linux at no key.

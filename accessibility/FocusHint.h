@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 
 class QWidget;
 
@@ -16,10 +18,14 @@ public:
 
     // False, showing nothing, when the control has no hint.
     bool show();
+    // Moves a hint that shows to where it belongs beside its control, which has moved.
+    void follow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *window;
+    QPointer<QWidget> shownFor;
+    QPoint belowControl; // the hint's place from its control's bottom-left corner
 };

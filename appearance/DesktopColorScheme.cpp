@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QToolTip>
 
+#include <optional>
+
 namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");

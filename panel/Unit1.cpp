@@ -134,9 +134,7 @@ void TForm1::addActions()
 
     zoom = new PanelZoom(this);
     connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent) {
-        // An open hint follows its control to the control's new place.
-        if (QToolTip::isVisible())
-            hint->show();
+        hint->follow();
         announce(tr("zoom %1 %").arg(percent));
     });
 }

@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -55,6 +56,7 @@ private slots:
     void wheelWithCtrl();
     void keepsFocusAndSelection();
     void maximisedKeepsItsSize();
+    void openHintFollowsItsControl();
     void fitsTheWorkArea_data();
     void fitsTheWorkArea();
 
@@ -64,7 +66,8 @@ private:
 
 void tst_Zoom::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    // Every warning fails, but the offscreen platform's about raising the hint's window.
+    QTest::failOnWarning(QRegularExpression(R"(^(?!This plugin does not support raise\(\)$))"));
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
 }
@@ -191,6 +194,31 @@ void tst_Zoom::maximisedKeepsItsSize()
     press(form.get(), QKeySequence::ZoomIn);
     QCOMPARE(form->size(), maximised);
     QCOMPARE(form->findChild<QWidget *>("RESET")->geometry().topLeft(), before.topLeft() * 1.25);
+}
+
+// The hint Ctrl+F1 opened stays open, beside its field at the field's new place.
+void tst_Zoom::openHintFollowsItsControl()
+{
+    auto *field = form->findChild<TEdit *>("nmeHLreg");
+    field->setFocus(Qt::TabFocusReason);
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString hint = QToolTip::text();
+    press(form.get(), QKeySequence::ZoomIn);
+    press(form.get(), QKeySequence::ZoomIn);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hint);
+    const QWidget *tip = nullptr;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QPoint fieldBottomLeft = field->mapToGlobal(QPoint(0, field->height()));
+    QVERIFY2(std::abs(tip->geometry().top() - fieldBottomLeft.y()) <= 8 && tip->geometry().left() >= fieldBottomLeft.x() - 8,
+             qPrintable(QStringLiteral("hint at %1,%2, field's bottom left at %3,%4").arg(tip->x()).arg(tip->y())
+                            .arg(fieldBottomLeft.x()).arg(fieldBottomLeft.y())));
+    QToolTip::hideText();
 }
 
 void tst_Zoom::fitsTheWorkArea_data()

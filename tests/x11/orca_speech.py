@@ -54,6 +54,8 @@ STEPS = [
     ("Ctrl+Shift+C copies it", ["ctrl+shift+c"], ["all 13 registers copied"], []),
     ("Ctrl+F1 shows the field's hint", ["ctrl+F1"],
      ["B_Register: 0x00 = 0 Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint."], []),
+    ("Ctrl+Plus twice zooms the panel", ["Escape", "ctrl+plus", "ctrl+plus"], ["zoom 150 %"], []),
+    ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
 ]
 
 
