@@ -60,17 +60,21 @@ void PanelZoom::reset()
 
 QSize PanelZoom::clientAt(int percent) const
 {
-    return QSize(scaled(storedClient.width(), percent), scaled(storedClient.height(), percent));
+    const QSize base = storedClient.isValid() ? storedClient : window->size();
+    return percent == 100 ? base : QSize(scaled(base.width(), percent), scaled(base.height(), percent));
+}
+
+bool PanelZoom::keepsItsSize() const
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 bool PanelZoom::fitsOnScreen(int percent) const
 {
     const QScreen *screen = window->screen();
-    if (!screen || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!screen || keepsItsSize())
         return true;
-    const QSize client = storedClient.isValid() ? clientAt(percent) : window->size() * (percent / 100.0);
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize outer = client + frame;
+    const QSize outer = clientAt(percent) + (window->frameGeometry().size() - window->size());
     const QSize area = screen->availableGeometry().size();
     return outer.width() <= area.width() && outer.height() <= area.height();
 }
@@ -78,37 +82,46 @@ bool PanelZoom::fitsOnScreen(int percent) const
 void PanelZoom::zoomTo(int percent)
 {
     if (percent != current) {
-        if (current == 100 && !storedClient.isValid())
+        if (!storedClient.isValid())
             storedClient = window->size();
         current = percent;
-        window->setProperty(ClassicMetricsStyle::scaleProperty, percent / 100.0);
-        QFont font = window->font();
-        font.setPixelSize(scaled(storedFontPixels, percent));
-        window->setFont(font);
-        for (const auto &[control, geometry] : std::as_const(stored)) {
-            if (!control)
-                continue;
-            const QRect place = percent == 100 ? geometry : scaled(geometry, percent);
-            // A label sizes itself to its caption in the new font.
-            if (qobject_cast<QLabel *>(control))
-                control->move(place.topLeft());
-            else
-                control->setGeometry(place);
-            control->update();
-        }
-        if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const QSize client = percent == 100 ? storedClient : clientAt(percent);
-            const QRect frame = window->frameGeometry();
-            const QMargins margins(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
-                                   frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
-            const QRect outer(frame.topLeft(), client.grownBy(margins));
-            const QRect fitted = window->screen() ? fittedIntoWorkArea(outer, window->screen()->availableGeometry()) : outer;
-            if (fitted.topLeft() != outer.topLeft())
-                window->move(fitted.topLeft());
-            window->resize(fitted.size().shrunkBy(margins));
-        }
+        scaleControls();
+        if (!keepsItsSize())
+            scaleClientArea();
     }
     emit zoomed(current);
+}
+
+void PanelZoom::scaleControls()
+{
+    window->setProperty(ClassicMetricsStyle::scaleProperty, current / 100.0);
+    QFont font = window->font();
+    font.setPixelSize(scaled(storedFontPixels, current));
+    window->setFont(font);
+    for (const auto &[control, geometry] : std::as_const(stored)) {
+        if (!control)
+            continue;
+        const QRect place = current == 100 ? geometry : scaled(geometry, current);
+        // A label sizes itself to its caption in the new font.
+        if (qobject_cast<QLabel *>(control))
+            control->move(place.topLeft());
+        else
+            control->setGeometry(place);
+    }
+}
+
+// The frame's top-left where it stands, as far as the work area allows.
+void PanelZoom::scaleClientArea()
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QRect wanted(frame.topLeft(), clientAt(current).grownBy(margins));
+    const QRect fitted = window->screen() ? fittedIntoWorkArea(wanted, window->screen()->availableGeometry()) : wanted;
+    if (fitted.topLeft() != wanted.topLeft())
+        window->move(fitted.topLeft());
+    window->resize(fitted.size().shrunkBy(margins));
 }
 
 bool PanelZoom::eventFilter(QObject *watched, QEvent *event)

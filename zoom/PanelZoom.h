@@ -40,6 +40,9 @@ protected:
 
 private:
     void zoomTo(int percent);
+    void scaleControls();
+    void scaleClientArea();
+    bool keepsItsSize() const;
     bool fitsOnScreen(int percent) const;
     QSize clientAt(int percent) const;
 
@@ -52,6 +55,6 @@ private:
     };
     QList<StoredControl> stored;
     int storedFontPixels;
-    QSize storedClient;
+    QSize storedClient; // taken at the first zoom, when the window has taken its place
     int wheelTurned = 0;
 };
