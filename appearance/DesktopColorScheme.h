@@ -18,9 +18,9 @@ class QDBusPendingCallWatcher;
 //   read and no colour is set, for good.
 // - Asking: where Qt reports a scheme (Qt 6.5 on), that is the answer at once. Otherwise the
 //   freedesktop settings portal is asked for `org.freedesktop.appearance color-scheme` over
-//   the session bus; until it answers the palette is left as it is. The first window waits for
-//   the answer before it is drawn, `firstAnswerBoundMs` after the question at most; then no
-//   preference (light) stands until the answer comes.
+//   the session bus as the application is made, so that the answer comes while the window is
+//   built. The first window waits for it before it is drawn, `firstAnswerBoundMs` after the
+//   question at most; then no preference (light) stands until the answer comes.
 // - Following: the answer's palette is the application's; a change the portal signals (or Qt
 //   reports) sets the palette again, live. A portal that is missing or fails is no preference.
 class DesktopColorScheme : public QObject
