@@ -61,6 +61,20 @@ def accessibility_bus_address():
         return None
 
 
+def accessible_window(app):
+    """The program's window over AT-SPI once all its controls are there, or None; the program
+    ending first fails at once."""
+    import pyatspi
+    if app.poll() is not None:
+        raise AssertionError("the program ended before its window appeared")
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "i8080-registers":
+            for window in application:
+                if window.name == TITLE and window.childCount == 70:
+                    return window
+    return None
+
+
 def main():
     program = sys.argv[1]
     server, name = start_xvfb()
@@ -78,19 +92,7 @@ def main():
         import pyatspi  # connects to the bus launched above
 
         app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def find_window():
-            if app.poll() is not None:
-                raise AssertionError("the program ended before its window appeared")
-            for application in desktop:
-                if application is not None and application.name == "i8080-registers":
-                    for window in application:
-                        if window.name == TITLE and window.childCount == 70:
-                            return window
-            return None
-
-        window = wait_for(find_window, 30, f"no accessible window {TITLE!r}")
+        window = wait_for(lambda: accessible_window(app), 30, f"no accessible window {TITLE!r}")
         check(window.getRoleName() == "frame", f"window role is {window.getRoleName()!r}")
 
         roles = children_by_role(window)

@@ -20,7 +20,7 @@ from collections import Counter
 
 from Xlib import X, display
 
-from history_keys import control_places, write_png
+from history_keys import check, control_places, write_png
 from real_window import OUTER, find_window, outer_rectangle
 from xsession import spawn_group, start_xvfb, stop_all, wait_for
 
@@ -143,12 +143,6 @@ class Desktop:
     def close(self):
         stop_all(self.processes)
         self.folder.cleanup()
-
-
-def check(condition, message):
-    print(("ok: " if condition else "FAILED: ") + message)
-    if not condition:
-        raise AssertionError(message)
 
 
 def check_contrast(frame, rectangles, scheme):

@@ -16,16 +16,10 @@ import tempfile
 
 from Xlib import X, display
 
-from accessibility import TITLE, accessibility_bus_address
-from history_keys import write_png
+from accessibility import accessibility_bus_address, accessible_window
+from history_keys import check, write_png
 from real_window import find_window
 from xsession import start_xvfb, stop_all, wait_for
-
-
-def check(condition, message):
-    print(("ok: " if condition else "FAILED: ") + message)
-    if not condition:
-        raise AssertionError(message)
 
 
 def extents(window):
@@ -63,23 +57,11 @@ def main():
         processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for(lambda: accessibility_bus_address(), 10, "the accessibility bus did not start")
-        import pyatspi
+        import pyatspi  # noqa: F401 (connects to the bus launched above)
 
         app = subprocess.Popen([arguments.program], env=env, stderr=subprocess.PIPE, text=True)
         processes.append(app)
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def accessible_window():
-            if app.poll() is not None:
-                raise AssertionError("the program ended before its window appeared")
-            for application in desktop:
-                if application is not None and application.name == "i8080-registers":
-                    for window in application:
-                        if window.name == TITLE and window.childCount == 70:
-                            return window
-            return None
-
-        window = wait_for(accessible_window, 30, "no accessible window")
+        window = wait_for(lambda: accessible_window(app), 30, "no accessible window")
         x_window = find_window(conn)
 
         def client_size():
