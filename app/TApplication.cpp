@@ -7,6 +7,7 @@
 #include "CaretBlink.h"
 #include "DesktopColorScheme.h"
 #include "FatalExit.h"
+#include "SessionBus.h"
 #include "TerminationSignal.h"
 
 #include <QByteArray>
@@ -55,6 +56,7 @@ TApplication::TApplication(int &argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    SessionBus::forbidAutolaunch();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

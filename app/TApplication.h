@@ -15,6 +15,7 @@ class DesktopColorScheme;
 //   and exits with status 1; SIGTERM and SIGHUP close the windows, ending with status 0.
 // - It gives the controls their screen-reader interfaces and the caret its idle policy, and
 //   draws the windows in the desktop's colour scheme from their first frame on.
+// - Outside a D-Bus session it starts none (SessionBus.h).
 class TApplication
 {
 public:
