@@ -3,9 +3,25 @@
 # Runs after every other test of the suite. Each test's environment carries the mark given as
 # the argument (NAME=value), and every process a test starts inherits it: X servers, window
 # managers, session buses and what they activate, speech servers. Any process still carrying
-# the mark, other than this script, was left running: list them and fail.
+# the mark, other than this script, was left running: list them and fail. A FUSE file system
+# still mounted under the folders given after the mark (a document portal's, in a runtime
+# folder) was left behind too.
 set -uo pipefail
 mark=$1
+shift
+folders=("$@")
+
+fuse_mounts_left() { # mount points under the folders; field 5 of mountinfo, type after " - "
+    local line point type folder
+    while IFS= read -r line; do
+        point=$(printf '%s' "$line" | cut -d' ' -f5)
+        type=${line#* - }; type=${type%% *}
+        [[ $type == fuse* ]] || continue
+        for folder in "${folders[@]}"; do
+            [[ $point == "$folder"/* ]] && printf '%s (%s)\n' "$point" "$type"
+        done
+    done < /proc/self/mountinfo
+}
 
 marked_processes() { # the pids that carry the mark, without this script; builtins only, so
     local environ pid var          # that the scan itself starts no marked process
@@ -21,11 +37,16 @@ marked_processes() { # the pids that carry the mark, without this script; builti
 # A process told to end by its test may take a moment to go.
 for _ in $(seq 50); do
     left=$(marked_processes)
-    [ -z "$left" ] && { echo "no process of the suite is left running"; exit 0; }
+    [ -z "$left" ] && break
     sleep 0.1
 done
-echo "processes the suite started and left running:"
-for pid in $left; do
-    ps -o pid=,ppid=,etime=,args= -p "$pid" || true
-done
+mounts=$(fuse_mounts_left)
+[ -z "$left" ] && [ -z "$mounts" ] && { echo "no process of the suite is left running, no mount left under ${folders[*]}"; exit 0; }
+if [ -n "$left" ]; then
+    echo "processes the suite started and left running:"
+    for pid in $left; do
+        ps -o pid=,ppid=,etime=,args= -p "$pid" || true
+    done
+fi
+[ -z "$mounts" ] || printf 'FUSE mounts the suite left behind:\n%s\n' "$mounts"
 exit 1
