@@ -4,4 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-ctest --test-dir build --output-on-failure
+# The tests share nothing (each starts its own X server, bus and folders), so they run side by
+# side; those that load every CPU on purpose run alone.
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"

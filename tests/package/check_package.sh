@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package as Debian would take it. Builds it twice with dpkg-buildpackage, as a plain
-# user, each time from a fresh copy of the sources in the same folder, both running the
-# headless tests, then checks that
-# - the two builds are byte for byte the same;
+# The Debian package as Debian would take it. Builds it with dpkg-buildpackage, as a plain
+# user, from a fresh copy of the sources, running the headless tests, then checks that
 # - lintian --pedantic finds no error and no warning, and no informational tag but those named
 #   in the README;
 # - the program is stripped and hardened (hardening-check), with its debug symbols in -dbgsym;
@@ -12,7 +10,8 @@
 # - apt can install the package here, and the packaged program, started in Xvfb, carries its
 #   icon and the WM_CLASS its desktop entry names.
 # Run by CI beside the test suite, not by CTest: building the package runs CTest. With a folder
-# as its argument it leaves the checked package there.
+# as its argument it leaves the checked package there, and tests/package/reprotest.sh builds it
+# once more with the build's surroundings changed and compares the two.
 set -euo pipefail
 keep=${1:-}
 cd "$(dirname "$0")/../.."
@@ -40,23 +39,12 @@ build() { # where the products go, then dpkg-buildpackage's environment
 }
 
 build first DEB_BUILD_OPTIONS=
-build second DEB_BUILD_OPTIONS=
 grep -q "tests passed" "$work/first/build.log" || { echo "the package build ran no tests"; exit 1; }
 grep -E "tests passed|tests failed" "$work/first/build.log"
 chown -R "$builder" "$work/first"
 deb=$work/first/i8080-registers_1.0.0_amd64.deb
 dbgsym=$work/first/i8080-registers-dbgsym_1.0.0_amd64.deb
 [ -f "$deb" ] && [ -f "$dbgsym" ] || { ls "$work/first"; echo "the package or its -dbgsym is missing"; exit 1; }
-
-for package in "$deb" "$dbgsym"; do
-    other=$work/second/$(basename "$package")
-    if ! cmp "$package" "$other"; then
-        diffoscope --no-progress "$package" "$other" | head -80 || true
-        echo "NOT REPRODUCIBLE: two builds of $(basename "$package") differ"
-        exit 1
-    fi
-done
-echo "reproducible: both builds give the same $(basename "$deb") and $(basename "$dbgsym")"
 
 lintian_out=$(cd "$work" && as_builder lintian --pedantic --info --fail-on error,warning "$work/first/i8080-registers_1.0.0_amd64.changes") \
     || { echo "$lintian_out"; echo "lintian failed"; exit 1; }

@@ -398,7 +398,9 @@ class Load:
 
     def __enter__(self):
         burn = "while True: pass"
-        self.burners = [subprocess.Popen([sys.executable, "-c", burn]) for _ in range(os.cpu_count() or 2)]
+        # One for each CPU this test may run on: under taskset, not every CPU of the machine.
+        cpus = len(os.sched_getaffinity(0))
+        self.burners = [subprocess.Popen([sys.executable, "-c", burn]) for _ in range(cpus)]
         return self
 
     def __exit__(self, *exc):
