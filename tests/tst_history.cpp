@@ -129,6 +129,7 @@ private slots:
     void changedCharacters_data();
     void changedCharacters();
     void changedBitsMarked();
+    void undoneDeletionMarksItsCharacter();
     void marksDrawn();
     void marksWithTheText_data();
     void marksWithTheText();
@@ -531,13 +532,46 @@ void tst_History::changedCharacters_data()
     QTest::newRow("same") << "0101" << "0101" << Runs{};
     QTest::newRow("apart") << "0000" << "1001" << Runs{{0, 1}, {3, 1}};
     QTest::newRow("longer") << "01" << "0111" << Runs{{2, 2}};
-    QTest::newRow("longer, last differs") << "01" << "0011" << Runs{{1, 3}};
+    QTest::newRow("longer, last differs") << "01" << "0011" << Runs{{1, 2}};
     QTest::newRow("shorter") << "0101" << "1" << Runs{{0, 1}};
-    QTest::newRow("shorter, same start") << "0101" << "01" << Runs{};
+    QTest::newRow("shorter, same start: the one before the gap") << "0101" << "01" << Runs{{1, 1}};
     QTest::newRow("from empty") << "" << "abc" << Runs{{0, 3}};
     QTest::newRow("to empty") << "abc" << "" << Runs{};
     QTest::newRow("every other") << "000000" << "101010" << Runs{{0, 1}, {2, 1}, {4, 1}};
     QTest::newRow("unicode") << "aΩb" << "aωb" << Runs{{1, 1}};
+    QTest::newRow("first deleted, undone") << "0101010" << "10101010" << Runs{{0, 1}};
+    QTest::newRow("first deleted: the one after the gap") << "10101010" << "0101010" << Runs{{0, 1}};
+    QTest::newRow("inserted inside") << "10010" << "101010" << Runs{{2, 1}};
+    QTest::newRow("deleted inside") << "101010" << "10010" << Runs{{2, 1}};
+    QTest::newRow("replaced and inserted apart") << "abcdef" << "aXcdeYf" << Runs{{1, 1}, {5, 1}};
+    QTest::newRow("two deleted apart") << "abcdef" << "acdf" << Runs{{1, 1}, {3, 1}};
+    QTest::newRow("a selection pasted over") << "00001111" << "0011" << Runs{{2, 1}};
+    const QString shifted = QString("10").repeated(5000);
+    QTest::newRow("shifted by one, 10,000 characters") << QString("01").repeated(5000) << shifted
+                                                       << Runs{{0, 1}, {9999, 1}};
+
+    // 300 deletions, more than the search takes on: the middles compared place by place.
+    Runs everyOther;
+    for (qsizetype at = 1; at < 300; at += 2)
+        everyOther.append({at, 1});
+    QTest::newRow("more edits than searched") << QString("ab").repeated(300) << QString(300, 'a') << everyOther;
+
+    const QString zeros(mebibyte, '0');
+    const QString alternating = QString("01").repeated(mebibyte / 2);
+    QTest::newRow("1 MiB, one inserted in the middle")
+        << zeros << QString(zeros).insert(mebibyte / 2, '1') << Runs{{mebibyte / 2, 1}};
+    QTest::newRow("1 MiB, one deleted near the start")
+        << alternating << QString(alternating).remove(10, 1) << Runs{{10, 1}};
+    QTest::newRow("1 MiB, every character other") << zeros << QString(mebibyte, '1') << Runs{{0, mebibyte}};
+    QString farApart = zeros;
+    farApart[5] = '1';
+    farApart[mebibyte - 5] = '1';
+    QTest::newRow("1 MiB, two replaced far apart") << zeros << farApart << Runs{{5, 1}, {mebibyte - 5, 1}};
+    // Past the middle's limit the plain comparison marks everything behind the deletion.
+    QString deletedAndReplaced = QString(alternating).remove(5, 1);
+    deletedAndReplaced.back() = 'x';
+    QTest::newRow("1 MiB, deleted and replaced far apart")
+        << alternating << deletedAndReplaced << Runs{{5, mebibyte - 6}};
 }
 
 void tst_History::changedCharacters()
@@ -573,6 +607,25 @@ void tst_History::changedBitsMarked()
 
     typeInto(form.get(), "nmeCreg", "1");
     QCOMPARE(b->markedCharacters(), Runs{});
+}
+
+// D holds 10101010; Home, Delete, Ctrl+Z: the one character that came back is marked, and
+// redone, the one that now stands where it was.
+void tst_History::undoneDeletionMarksItsCharacter()
+{
+    using Runs = QList<CharacterRun>;
+    TEdit *d = field(form.get(), "nmeDreg");
+    d->setText("10101010");
+    d->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d, Qt::Key_Home);
+    QTest::keyClick(d, Qt::Key_Delete);
+    QCOMPARE(d->text(), "0101010");
+    press(undoKey);
+    QCOMPARE(d->text(), "10101010");
+    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+    press(redoKey);
+    QCOMPARE(d->text(), "0101010");
+    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
 }
 
 // Marked digits are drawn unlike unmarked ones; the rest of the field is drawn as before.
