@@ -9,6 +9,7 @@ class QWidget;
 
 // Shows the hint of the control that has the focus beside it, as hovering shows it to the
 // mouse (Ctrl+F1 in GTK programs). Escape hides it, as does a move of the focus or a click.
+// While it shows, a field's hint follows the field's text, whatever changed it.
 class FocusHint : public QObject
 {
     Q_OBJECT
@@ -25,7 +26,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool ask(QWidget *control);
+    void refresh();
+    void forget();
+
     QWidget *window;
+    QMetaObject::Connection textWatch;
     QPointer<QWidget> shownFor;
     QPoint belowControl; // the hint's place from its control's bottom-left corner
 };

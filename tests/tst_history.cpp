@@ -138,6 +138,8 @@ private slots:
     void report();
     void copiedAndRead();
     void hintFromTheKeyboard();
+    void shownHintFollowsTheText_data();
+    void shownHintFollowsTheText();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -793,6 +795,60 @@ void tst_History::hintFromTheKeyboard()
     QCOMPARE(QToolTip::text(), modB->toolTip());
     bc->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void tst_History::shownHintFollowsTheText_data()
+{
+    QTest::addColumn<Action>("before");
+    QTest::addColumn<Action>("change");
+    QTest::addColumn<QString>("hint");
+
+    const Action nothing = [](TForm1 *) {};
+    const Action typeOnes = [](TForm1 *f) { typeInto(f, "nmeBreg", "11111111"); };
+    QTest::newRow("typing") << nothing << Action([](TForm1 *f) { typeInto(f, "nmeBreg", "1"); })
+                            << "B_Register: 0x01 = 1\n";
+    QTest::newRow("undo") << typeOnes << Action([](TForm1 *) { press(undoKey); }) << "B_Register: 0x00 = 0\n";
+    QTest::newRow("redo") << Action([typeOnes](TForm1 *f) {
+        typeOnes(f);
+        press(undoKey);
+    }) << Action([](TForm1 *) { press(redoKey); }) << "B_Register: 0xFF = 255\n";
+    QTest::newRow("paste") << nothing << Action([](TForm1 *) {
+        QGuiApplication::clipboard()->setText("11110000");
+        press(QKeySequence(Qt::CTRL | Qt::Key_V));
+    }) << "B_Register: 0xF0 = 240\n";
+    QTest::newRow("cut") << nothing << Action([](TForm1 *) { press(QKeySequence(Qt::CTRL | Qt::Key_X)); })
+                         << "B_Register\n";
+    QTest::newRow("a command") << nothing << Action([](TForm1 *f) { f->btnIncBClick(nullptr); })
+                               << "B_Register: 0x01 = 1\n";
+}
+
+// A hint Ctrl+F1 shows says what the field holds now, by whatever route that changed, and
+// stays where it was.
+void tst_History::shownHintFollowsTheText()
+{
+    QFETCH(Action, before);
+    QFETCH(Action, change);
+    QFETCH(QString, hint);
+
+    field(form.get(), "nmeBreg")->setFocus(Qt::TabFocusReason);
+    before(form.get());
+    press(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString shownBefore = QToolTip::text();
+    QVERIFY(!shownBefore.startsWith(hint));
+    const QWidget *tip = nullptr;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QPoint place = tip->pos();
+
+    change(form.get());
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(hint), qPrintable(QToolTip::text()));
+    QCOMPARE(tip->pos(), place);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_History)
