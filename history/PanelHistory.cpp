@@ -135,13 +135,13 @@ std::optional<StepReport> PanelHistory::redo()
 
 // QUndoStack drops old steps only by their number, set while it is empty; to drop by size,
 // the steps that stay are taken again into an empty stack. Every step is done at this point,
-// as taking one drops what could have been redone.
+// as taking one drops what could have been redone. The newest step stays, however large.
 void PanelHistory::keepWithinLimit()
 {
     if (held <= byteLimit)
         return;
     int dropped = 0;
-    for (qsizetype excess = held - byteLimit; excess > 0 && dropped < steps.count(); ++dropped)
+    for (qsizetype excess = held - byteLimit; excess > 0 && dropped < steps.count() - 1; ++dropped)
         excess -= static_cast<const FieldStep *>(steps.command(dropped))->bytes();
     struct Kept
     {

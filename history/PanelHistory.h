@@ -26,7 +26,8 @@ struct StepReport
 // command. Typing in one field is one step while it goes on; a pause, a move of the caret, a
 // selection or a move of the focus ends it. A change that changes nothing is no step. After
 // each step the characters it changed are marked in the fields, until the next step.
-// The history holds at most byteLimit bytes of texts, dropping its oldest steps first.
+// The history holds at most byteLimit bytes of texts, dropping its oldest steps first; the
+// newest step is never dropped, so one larger than that is kept alone.
 class PanelHistory : public QObject
 {
     Q_OBJECT

@@ -123,6 +123,7 @@ private slots:
     void contextMenuUsesTheHistory();
     void thousandSteps();
     void boundedByBytes();
+    void newestStepKeptWhateverItsSize();
     void undoAndRedoSaid_data();
     void undoAndRedoSaid();
 
@@ -486,6 +487,33 @@ void tst_History::boundedByBytes()
         form->undoStep();
     // The oldest steps are gone: the panel stops short of its start.
     QVERIFY(shown(form.get()) != startTexts());
+}
+
+// CLEAR over thirteen texts that together hold more than the bound: the steps before it go,
+// CLEAR itself stays undoable and says so, and Ctrl+Z brings every text back.
+void tst_History::newestStepKeptWhateverItsSize()
+{
+    PanelHistory *history = form->history();
+    pressing("btnIncB", Qt::Key_Space)(form.get());
+    const qsizetype each = PanelHistory::byteLimit / qsizetype(sizeof(QChar)) / 13 + 1024;
+    const Texts large = textsOf([each](int i) { return QString(each, QLatin1Char(i % 2 ? '1' : '0')); });
+    setTexts(form.get(), large);
+    pressing("CLEAR")(form.get());
+    QCOMPARE(announced(form.get()), "all 13 registers cleared");
+    QCOMPARE(history->stack()->count(), 1);
+    QVERIFY(history->heldBytes() > PanelHistory::byteLimit);
+
+    press(undoKey);
+    QCOMPARE(announced(form.get()), "undid CLEAR, 13 registers back");
+    QCOMPARE(shown(form.get()), large);
+    press(redoKey);
+    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
+    // The next step brings the bound back: the large one is the oldest now, and goes.
+    pressing("RESET")(form.get());
+    QVERIFY(history->heldBytes() <= PanelHistory::byteLimit);
+    QCOMPARE(history->stack()->count(), 1);
+    press(undoKey);
+    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
 }
 
 void tst_History::undoAndRedoSaid_data()
