@@ -133,9 +133,14 @@ void TForm1::addActions()
     addAction(showHint);
 
     zoom = new PanelZoom(this);
-    connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent) {
+    connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent, PanelZoom::Room lacking, int refused) {
         hint->follow();
-        announce(tr("zoom %1 %").arg(percent));
+        QString words = tr("zoom %1 %").arg(percent);
+        if (lacking == PanelZoom::Room::OnScreen)
+            words = tr("%1, the screen has no room for %2 %").arg(words).arg(refused);
+        else if (lacking == PanelZoom::Room::InWindow)
+            words = tr("%1, the window has no room for %2 %").arg(words).arg(refused);
+        announce(words);
     });
 }
 
