@@ -42,6 +42,7 @@ bool FocusHint::show()
     if (!control || !ask(control))
         return false;
     shownFor = control;
+    shownText = QToolTip::text();
     if (const QWidget *tip = shownTip())
         belowControl = tip->pos() - bottomLeft(control);
     if (const auto *field = qobject_cast<QLineEdit *>(control))
@@ -63,10 +64,18 @@ bool FocusHint::ask(QWidget *control)
 // tells of it by textChanged; the hint shown is asked for again, in its place.
 void FocusHint::refresh()
 {
-    if (shownFor && QToolTip::isVisible() && ask(shownFor))
+    if (isShown() && ask(shownFor)) {
+        shownText = QToolTip::text();
         follow();
-    else
+    } else {
         forget();
+    }
+}
+
+// The tip shows another control's hint where the mouse came to rest on it since.
+bool FocusHint::isShown() const
+{
+    return shownFor && QToolTip::isVisible() && QToolTip::text() == shownText;
 }
 
 void FocusHint::forget()
@@ -76,11 +85,15 @@ void FocusHint::forget()
     qApp->removeEventFilter(this);
 }
 
-// Qt keeps a tip that shows the same text for the same control where it stands.
+// Qt keeps a tip that shows the same text for the same control where it stands. A hover
+// hint is left where Qt put it, by the mouse.
 void FocusHint::follow()
 {
-    QWidget *tip = shownTip();
-    if (tip && shownFor)
+    if (!isShown()) {
+        forget();
+        return;
+    }
+    if (QWidget *tip = shownTip())
         tip->move(bottomLeft(shownFor) + belowControl);
 }
 

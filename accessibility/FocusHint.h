@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 
 class QWidget;
 
@@ -19,7 +20,8 @@ public:
 
     // False, showing nothing, when the control has no hint.
     bool show();
-    // Moves a hint that shows to where it belongs beside its control, which has moved.
+    // Moves the hint it showed, where that still shows, to where it belongs beside its
+    // control, which has moved.
     void follow();
 
 protected:
@@ -27,11 +29,13 @@ protected:
 
 private:
     bool ask(QWidget *control);
+    bool isShown() const;
     void refresh();
     void forget();
 
     QWidget *window;
     QMetaObject::Connection textWatch;
     QPointer<QWidget> shownFor;
+    QString shownText;
     QPoint belowControl; // the hint's place from its control's bottom-left corner
 };

@@ -84,6 +84,8 @@ private slots:
     void maximisedStopsWhereItsControlsFit();
     void noRoomSaid();
     void openHintFollowsItsControl();
+    void hoverHintLeftWhereItIs_data();
+    void hoverHintLeftWhereItIs();
     void fitsTheWorkArea_data();
     void fitsTheWorkArea();
 
@@ -293,6 +295,47 @@ void tst_Zoom::openHintFollowsItsControl()
     QVERIFY2(std::abs(tip->geometry().top() - fieldBottomLeft.y()) <= 8 && tip->geometry().left() >= fieldBottomLeft.x() - 8,
              qPrintable(QStringLiteral("hint at %1,%2, field's bottom left at %3,%4").arg(tip->x()).arg(tip->y())
                             .arg(fieldBottomLeft.x()).arg(fieldBottomLeft.y())));
+    QToolTip::hideText();
+}
+
+void tst_Zoom::hoverHintLeftWhereItIs_data()
+{
+    QTest::addColumn<bool>("escapeFirst");
+    QTest::newRow("after Escape hid the open hint") << true;
+    QTest::newRow("in place of the open hint") << false;
+}
+
+// Ctrl+F1 on B, then the mouse resting on HL shows HL's hint: a zoom leaves that by the
+// mouse, HL's, and does not take it to B.
+void tst_Zoom::hoverHintLeftWhereItIs()
+{
+    QFETCH(bool, escapeFirst);
+    form->findChild<TEdit *>("nmeBreg")->setFocus(Qt::TabFocusReason);
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    if (escapeFirst) {
+        press(form.get(), QKeySequence(Qt::Key_Escape));
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+    auto *hl = form->findChild<TEdit *>("nmeHLreg");
+    const QPoint resting(hl->width() / 2, hl->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, resting, hl->mapToGlobal(resting));
+    QApplication::sendEvent(hl, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString hint = QToolTip::text();
+    QVERIFY2(hint.startsWith("HL_Register"), qPrintable(hint));
+    const QWidget *tip = nullptr;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QPoint place = tip->pos();
+
+    press(form.get(), QKeySequence::ZoomIn);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hint);
+    QCOMPARE(tip->pos(), place);
     QToolTip::hideText();
 }
 
