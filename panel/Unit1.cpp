@@ -159,9 +159,11 @@ void TForm1::zoomReset()
     zoom->reset();
 }
 
-void TForm1::Apply_PC_to_AddressClick(TObject *)
+// A click into the program counter mostly places its caret: where it copies nothing new, it
+// says nothing either.
+void TForm1::Apply_PC_to_AddressClick(TObject *Sender)
 {
-    copyToAddress(Apply_PC_to_Address, nmePC);
+    copyToAddress(Apply_PC_to_Address, nmePC, Sender != nmePC);
 }
 
 // The button names the pair, so the pair is what goes to the address lines.
@@ -210,19 +212,22 @@ void TForm1::ModifyClick(TObject *)
     announce(tr("no register chosen to modify"));
 }
 
-void TForm1::copyToAddress(QAbstractButton *button, TEdit *source)
+void TForm1::copyToAddress(QAbstractButton *button, TEdit *source, bool sayUnchanged)
 {
-    command(button->accessibleName(), {{nmeADDR, source->text()}}, QString(), alreadyWords(nmeADDR, source->text()));
+    command(button->accessibleName(), {{nmeADDR, source->text()}}, QString(),
+            sayUnchanged ? alreadyWords(nmeADDR, source->text()) : QString());
 }
 
 void TForm1::command(const QString &name, const QList<PanelHistory::NewText> &texts, const QString &many,
                      const QString &none)
 {
     const QList<FieldChange> changes = panelHistory->record(name, texts);
-    if (changes.isEmpty())
-        announce(none);
-    else
+    if (changes.isEmpty()) {
+        if (!none.isEmpty())
+            announce(none);
+    } else {
         announceStep(QString(), StepReport{name, changes}, many);
+    }
 }
 
 QString TForm1::alreadyWords(const TEdit *field, const QString &text) const

@@ -541,6 +541,16 @@ void tst_History::undoAndRedoSaid_data()
     }) << "undid typing, Accumulator 1x to 00000000";
     QTest::newRow("CLEAR") << pressing("CLEAR") << "all 13 registers cleared";
     QTest::newRow("RESET at zeros") << pressing("RESET") << "all registers already reset";
+    QTest::newRow("Apply_PC of the same address") << pressing("Apply_PC_to_Address")
+                                                  << "Address Lines already 0000000000000000";
+    QTest::newRow("click into PC of the same address: nothing") << Action([](TForm1 *f) {
+        pressing("RESET")(f);
+        clickingInto("nmePC")(f);
+    }) << "all registers already reset";
+    QTest::newRow("click into PC of another address") << Action([](TForm1 *f) {
+        field(f, "nmePC")->setText("1x");
+        clickingInto("nmePC")(f);
+    }) << "Address Lines 0000000000000000 to 1x";
 }
 
 void tst_History::undoAndRedoSaid()
