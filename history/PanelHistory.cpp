@@ -5,6 +5,7 @@
 #include "TEdit.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -58,6 +59,10 @@ void PanelHistory::write(const QList<FieldChange> &changes)
         change.field->setText(change.after);
         if (shorter)
             change.field->setMarkedCharacters(marks);
+        if (placingCaret) {
+            const ChangedSpan span = changedSpan(change.before, change.after);
+            change.field->setCursorPosition(int(span.start + span.inserted));
+        }
     }
 }
 
@@ -118,6 +123,7 @@ std::optional<StepReport> PanelHistory::undo()
         return std::nullopt;
     const auto *step = static_cast<const FieldStep *>(steps.command(steps.index() - 1));
     StepReport report{step->text(), reversed(step->changes())};
+    const QScopedValueRollback placing(placingCaret, true);
     steps.undo();
     return report;
 }
@@ -129,6 +135,7 @@ std::optional<StepReport> PanelHistory::redo()
         return std::nullopt;
     const auto *step = static_cast<const FieldStep *>(steps.command(steps.index()));
     StepReport report{step->text(), step->changes()};
+    const QScopedValueRollback placing(placingCaret, true);
     steps.redo();
     return report;
 }

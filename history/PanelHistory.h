@@ -50,7 +50,8 @@ public:
 private:
     friend class FieldStep;
     // Writes the texts, from `before` to `after` each, and marks what changed: the marks only
-    // in these fields.
+    // in these fields. For an undo or a redo the caret goes to the end of what changed, where
+    // the change was: before what an undo took out, after what it put back.
     void write(const QList<FieldChange> &changes);
     void takeEdit(TEdit *field, const QString &text);
     void take(FieldStep *step);
@@ -62,6 +63,7 @@ private:
     QList<TEdit *> fields;
     const QString typingName;
     bool marksShown = false;
+    bool placingCaret = false;
     QHash<const TEdit *, QString> shownTexts;
     qsizetype held = 0; // before the steps, which count on it until they are gone
     QUndoStack steps;

@@ -131,6 +131,8 @@ private slots:
     void changedCharacters();
     void changedBitsMarked();
     void undoneDeletionMarksItsCharacter();
+    void caretWhereTheChangeWas_data();
+    void caretWhereTheChangeWas();
     void marksDrawn();
     void marksWithTheText_data();
     void marksWithTheText();
@@ -666,6 +668,60 @@ void tst_History::undoneDeletionMarksItsCharacter()
     press(redoKey);
     QCOMPARE(d->text(), "0101010");
     QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+}
+
+void tst_History::caretWhereTheChangeWas_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<std::function<void(TEdit *)>>("change");
+    QTest::addColumn<int>("undoneCaret");
+    QTest::addColumn<int>("redoneCaret");
+
+    QTest::newRow("typed in the middle") << "00000000" << std::function<void(TEdit *)>([](TEdit *b) {
+        QTest::keyClick(b, Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(b, Qt::Key_Right);
+        QTest::keyClicks(b, "11");
+    }) << 3 << 5;
+    QTest::newRow("typed at the start") << "00000000" << std::function<void(TEdit *)>([](TEdit *b) {
+        QTest::keyClick(b, Qt::Key_Home);
+        QTest::keyClick(b, Qt::Key_1);
+    }) << 0 << 1;
+    QTest::newRow("deleted at the start") << "10101010" << std::function<void(TEdit *)>([](TEdit *b) {
+        QTest::keyClick(b, Qt::Key_Home);
+        QTest::keyClick(b, Qt::Key_Delete);
+    }) << 1 << 0;
+    QTest::newRow("pasted over a selection") << "00000000" << std::function<void(TEdit *)>([](TEdit *b) {
+        QGuiApplication::clipboard()->setText("1");
+        b->setSelection(2, 3);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    }) << 5 << 3;
+}
+
+// Ctrl+Z puts the caret where the change it undid was, and so does the redo, not at the end.
+void tst_History::caretWhereTheChangeWas()
+{
+    QFETCH(QString, start);
+    QFETCH(std::function<void(TEdit *)>, change);
+    QFETCH(int, undoneCaret);
+    QFETCH(int, redoneCaret);
+
+    TEdit *b = field(form.get(), "nmeBreg");
+    b->setText(start);
+    b->setFocus(Qt::TabFocusReason);
+    change(b);
+    const QString changed = b->text();
+    press(undoKey);
+    QCOMPARE(b->text(), start);
+    QCOMPARE(b->cursorPosition(), undoneCaret);
+    // The marks stay on their characters as the caret moves.
+    const QImage drawn = b->grab().toImage();
+    b->setMarkedCharacters({});
+    b->setMarkedCharacters(::changedCharacters(changed, start));
+    QCOMPARE(b->grab().toImage(), drawn);
+    press(redoKey);
+    QCOMPARE(b->text(), changed);
+    QCOMPARE(b->cursorPosition(), redoneCaret);
 }
 
 // Marked digits are drawn unlike unmarked ones; the rest of the field is drawn as before.
