@@ -10,8 +10,36 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// What an edit's step is called by, as in "undid paste".
+QString stepName(std::optional<TEdit::Route> route)
+{
+    if (!route)
+        return PanelHistory::tr("editing");
+    switch (*route) {
+    case TEdit::Route::Typing:
+        return PanelHistory::tr("typing");
+    case TEdit::Route::Paste:
+        return PanelHistory::tr("paste");
+    case TEdit::Route::Cut:
+        return PanelHistory::tr("cut");
+    case TEdit::Route::Delete:
+        return PanelHistory::tr("delete");
+    case TEdit::Route::Drop:
+        return PanelHistory::tr("drop");
+    case TEdit::Route::ScreenReaderInsertion:
+        return PanelHistory::tr("screen reader's insertion");
+    case TEdit::Route::ScreenReaderDeletion:
+        return PanelHistory::tr("screen reader's deletion");
+    }
+    return PanelHistory::tr("editing");
+}
+
+} // namespace
+
 PanelHistory::PanelHistory(const QList<TEdit *> &fields, QObject *parent)
-    : QObject(parent), fields(fields), typingName(tr("typing"))
+    : QObject(parent), fields(fields)
 {
     for (TEdit *field : fields) {
         shownTexts.insert(field, field->text());
@@ -88,7 +116,7 @@ void PanelHistory::takeEdit(TEdit *field, const QString &text)
     if (!typing || (sinceTyped.isValid() && sinceTyped.elapsed() > typingPauseMs))
         endTyping();
     unmarkAllBut({});
-    take(new FieldStep(typingName, {{field, before, text}}, typing, FieldStep::Made::Already, *this));
+    take(new FieldStep(stepName(field->editRoute()), {{field, before, text}}, typing, FieldStep::Made::Already, *this));
     if (typing) {
         sinceTyped.start();
         caretAfterTyping = field->cursorPosition();

@@ -61,7 +61,6 @@ private:
     void keepWithinLimit();
 
     QList<TEdit *> fields;
-    const QString typingName;
     bool marksShown = false;
     bool placingCaret = false;
     QHash<const TEdit *, QString> shownTexts;

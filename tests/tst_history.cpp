@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ChangedCharacters.h"
 #include "PanelHistory.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
@@ -108,6 +110,7 @@ class tst_History : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -147,6 +150,12 @@ private slots:
 private:
     std::unique_ptr<TForm1> form;
 };
+
+// The program's own interfaces, as a screen reader meets them.
+void tst_History::initTestCase()
+{
+    installAccessibleInterfaces();
+}
 
 void tst_History::init()
 {
@@ -541,6 +550,62 @@ void tst_History::undoAndRedoSaid_data()
         typeInto(f, "nmeACC", "1x");
         press(undoKey);
     }) << "undid typing, Accumulator 1x to 00000000";
+    const auto accumulator = [](TForm1 *f, const QString &text) {
+        TEdit *acc = field(f, "nmeACC");
+        acc->setText(text);
+        acc->setFocus(Qt::TabFocusReason);
+        return acc;
+    };
+    QTest::newRow("undo paste") << Action([accumulator](TForm1 *f) {
+        accumulator(f, "00000000");
+        QGuiApplication::clipboard()->setText("ab");
+        press(QKeySequence(Qt::CTRL | Qt::Key_V));
+        press(undoKey);
+    }) << "undid paste, Accumulator ab to 00000000";
+    QTest::newRow("undo cut") << Action([accumulator](TForm1 *f) {
+        accumulator(f, "ab");
+        press(QKeySequence(Qt::CTRL | Qt::Key_X));
+        press(undoKey);
+    }) << "undid cut, Accumulator empty to ab";
+    QTest::newRow("undo drop") << Action([accumulator](TForm1 *f) {
+        TEdit *acc = accumulator(f, QString());
+        QMimeData data;
+        data.setText("ab");
+        const QPoint at = acc->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(acc, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(acc, &dropped);
+        press(undoKey);
+    }) << "undid drop, Accumulator ab to empty";
+    QTest::newRow("undo a screen reader's insertion") << Action([accumulator](TForm1 *f) {
+        TEdit *acc = accumulator(f, QString());
+        QAccessible::queryAccessibleInterface(acc)->editableTextInterface()->insertText(0, "ab");
+        press(undoKey);
+    }) << "undid screen reader's insertion, Accumulator ab to empty";
+    QTest::newRow("undo a screen reader's deletion") << Action([accumulator](TForm1 *f) {
+        TEdit *acc = accumulator(f, "ab");
+        QAccessible::queryAccessibleInterface(acc)->editableTextInterface()->deleteText(0, 2);
+        press(undoKey);
+    }) << "undid screen reader's deletion, Accumulator empty to ab";
+    const auto fromTheMenu = [accumulator](const QString &text, const QString &entry) {
+        return Action([=](TForm1 *f) {
+            TEdit *acc = accumulator(f, text);
+            QGuiApplication::clipboard()->setText("ab");
+            QTest::keyClick(acc, Qt::Key_F10, Qt::ShiftModifier);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(entry))
+                    action->trigger();
+            }
+            menu->close();
+            press(undoKey);
+        });
+    };
+    QTest::newRow("undo the menu's Paste") << fromTheMenu("00000000", "&Paste") << "undid paste, Accumulator ab to 00000000";
+    QTest::newRow("undo the menu's Cut") << fromTheMenu("ab", "Cu&t") << "undid cut, Accumulator empty to ab";
+    QTest::newRow("undo the menu's Delete") << fromTheMenu("ab", "Delete") << "undid delete, Accumulator empty to ab";
     QTest::newRow("CLEAR") << pressing("CLEAR") << "all 13 registers cleared";
     QTest::newRow("RESET at zeros") << pressing("RESET") << "all registers already reset";
     QTest::newRow("Apply_PC of the same address") << pressing("Apply_PC_to_Address")
