@@ -184,8 +184,10 @@ void EditAccessible::deleteText(int startOffset, int endOffset)
     const auto [start, end] = ordered(edit()->text(), startOffset, endOffset);
     if (start == end)
         return;
-    edit()->setSelection(start, end - start);
-    edit()->del();
+    edit()->editBy(TEdit::Route::ScreenReaderDeletion, [&] {
+        edit()->setSelection(start, end - start);
+        edit()->del();
+    });
 }
 
 // Qt's bridge lengthens the text to the length the screen reader gives, in bytes, with
@@ -197,8 +199,10 @@ void EditAccessible::insertText(int offset, const QString &text)
     const QString sent = text.left(text.indexOf(QChar::Null));
     if (sent.isEmpty())
         return;
-    edit()->setCursorPosition(clamped(edit()->text(), offset, offset).first);
-    edit()->insertWithinLimit(sent);
+    edit()->editBy(TEdit::Route::ScreenReaderInsertion, [&] {
+        edit()->setCursorPosition(clamped(edit()->text(), offset, offset).first);
+        edit()->insertWithinLimit(sent);
+    });
 }
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
@@ -206,6 +210,8 @@ void EditAccessible::replaceText(int startOffset, int endOffset, const QString &
     const auto [start, end] = ordered(edit()->text(), startOffset, endOffset);
     if (start == end && text.isEmpty())
         return;
-    edit()->setSelection(start, end - start);
-    edit()->insertWithinLimit(text);
+    edit()->editBy(TEdit::Route::ScreenReaderInsertion, [&] {
+        edit()->setSelection(start, end - start);
+        edit()->insertWithinLimit(text);
+    });
 }

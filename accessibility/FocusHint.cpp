@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolTip>
 #include <QWidget>
 
@@ -36,26 +37,63 @@ FocusHint::FocusHint(QWidget *window)
 
 bool FocusHint::show()
 {
+    forget();
     QWidget *control = window->focusWidget();
-    if (!control)
-        return false;
-    const QPoint point(0, control->height() + gapBelowControl - tipOffset);
-    QHelpEvent help(QEvent::ToolTip, point, control->mapToGlobal(point));
-    QCoreApplication::sendEvent(control, &help);
-    if (!QToolTip::isVisible())
+    if (!control || !ask(control))
         return false;
     shownFor = control;
+    shownText = QToolTip::text();
     if (const QWidget *tip = shownTip())
         belowControl = tip->pos() - bottomLeft(control);
+    if (const auto *field = qobject_cast<QLineEdit *>(control))
+        textWatch = connect(field, &QLineEdit::textChanged, this, &FocusHint::refresh);
     qApp->installEventFilter(this);
     return true;
 }
 
-// Qt keeps a tip that shows the same text for the same control where it stands.
+// As Qt asks a control for its hint where the mouse rests, at a point below it.
+bool FocusHint::ask(QWidget *control)
+{
+    const QPoint point(0, control->height() + gapBelowControl - tipOffset);
+    QHelpEvent help(QEvent::ToolTip, point, control->mapToGlobal(point));
+    QCoreApplication::sendEvent(control, &help);
+    return QToolTip::isVisible();
+}
+
+// Every route that changes a field's text (typing, the history, a command, the clipboard)
+// tells of it by textChanged; the hint shown is asked for again, in its place.
+void FocusHint::refresh()
+{
+    if (isShown() && ask(shownFor)) {
+        shownText = QToolTip::text();
+        follow();
+    } else {
+        forget();
+    }
+}
+
+// The tip shows another control's hint where the mouse came to rest on it since.
+bool FocusHint::isShown() const
+{
+    return shownFor && QToolTip::isVisible() && QToolTip::text() == shownText;
+}
+
+void FocusHint::forget()
+{
+    shownFor = nullptr;
+    disconnect(textWatch);
+    qApp->removeEventFilter(this);
+}
+
+// Qt keeps a tip that shows the same text for the same control where it stands. A hover
+// hint is left where Qt put it, by the mouse.
 void FocusHint::follow()
 {
-    QWidget *tip = shownTip();
-    if (tip && shownFor)
+    if (!isShown()) {
+        forget();
+        return;
+    }
+    if (QWidget *tip = shownTip())
         tip->move(bottomLeft(shownFor) + belowControl);
 }
 
@@ -63,12 +101,12 @@ void FocusHint::follow()
 bool FocusHint::eventFilter(QObject *, QEvent *event)
 {
     if (!QToolTip::isVisible()) {
-        qApp->removeEventFilter(this);
+        forget();
         return false;
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         QToolTip::hideText();
-        qApp->removeEventFilter(this);
+        forget();
         return true;
     }
     return false;

@@ -210,6 +210,12 @@ void TEdit::separateUndoStep()
     setCursorPosition(caret);
 }
 
+void TEdit::editBy(Route by, const std::function<void()> &edit)
+{
+    const QScopedValueRollback<std::optional<Route>> editing(route, by);
+    edit();
+}
+
 void TEdit::setHistory(QUndoStack *stack, QAction *undo, QAction *redo)
 {
     history = stack;
@@ -318,6 +324,10 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
+    std::optional<Route> released = route;
+    if (event->button() == Qt::MiddleButton)
+        released = Route::Paste;
+    const QScopedValueRollback releasing(route, released);
     // The middle button pastes the primary selection, where the platform has one.
     if (userMaxLength > 0 && event->button() == Qt::MiddleButton && !isReadOnly()
         && QGuiApplication::clipboard()->supportsSelection()) {
@@ -350,8 +360,10 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const bool typingKey = !event->matches(QKeySequence::Paste) && !event->matches(QKeySequence::Cut);
-    const QScopedValueRollback typingKeys(typing, typingKey);
+    const Route keyRoute = event->matches(QKeySequence::Paste) ? Route::Paste
+        : event->matches(QKeySequence::Cut)                    ? Route::Cut
+                                                               : Route::Typing;
+    const QScopedValueRollback<std::optional<Route>> keys(route, keyRoute);
     if (userMaxLength == 0 || isReadOnly())
         return QLineEdit::keyPressEvent(event);
 
@@ -386,21 +398,34 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     if (!menu)
         return;
-    if (userMaxLength > 0) {
-        // The menu's Paste is connected by name.
-        for (QAction *action : menu->actions()) {
-            if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-                connect(action, &QAction::triggered, this, [this] { pasteWithinLimit(); });
-        }
+    // Qt 6.4 names none of the menu's actions; later versions name them, and place them
+    // alike: Undo, Redo, a separator, Cut, Copy, Paste, Delete.
+    const QList<QAction *> actions = menu->actions();
+    const auto named = [&](const char *name, qsizetype place) {
+        QAction *found = menu->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        return found ? found : actions.value(place);
+    };
+    // The edits of the menu, made again by their routes (a paste within the limit).
+    const struct
+    {
+        QAction *entry;
+        Route route;
+        std::function<void()> edit;
+    } edits[] = {{named("edit-cut", 3), Route::Cut, [this] { cut(); }},
+                 {named("edit-paste", 5), Route::Paste, [this] {
+                      if (userMaxLength > 0)
+                          pasteWithinLimit();
+                      else
+                          paste();
+                  }},
+                 {named("edit-delete", 6), Route::Delete, [this] { del(); }}};
+    for (const auto &[entry, by, edit] : edits) {
+        if (!entry)
+            continue;
+        disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        connect(entry, &QAction::triggered, this, [this, by = by, edit = edit] { editBy(by, edit); });
     }
     if (undoAction) {
-        // Qt 6.4 names none of the menu's actions; later versions name these two, which
-        // come first in each.
-        const QList<QAction *> actions = menu->actions();
-        const auto named = [&](const char *name, qsizetype place) {
-            QAction *found = menu->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-            return found ? found : actions.value(place);
-        };
         const struct
         {
             QAction *entry;
@@ -422,6 +447,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TEdit::dropEvent(QDropEvent *event)
 {
+    const QScopedValueRollback<std::optional<Route>> dropping(route, Route::Drop);
     const QString dropped = event->mimeData()->text();
     if (userMaxLength == 0 || isReadOnly() || dropped.isNull())
         return QLineEdit::dropEvent(event);
@@ -448,7 +474,7 @@ void TEdit::dropEvent(QDropEvent *event)
 
 void TEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    const QScopedValueRollback composing(typing, true);
+    const QScopedValueRollback<std::optional<Route>> composing(route, Route::Typing);
     const QString committed = event->commitString();
     if (userMaxLength == 0 || committed.isEmpty())
         return QLineEdit::inputMethodEvent(event);

@@ -68,9 +68,14 @@ public:
     void insertWithinLimit(const QString &inserted);
     void pasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
 
-    // While true, the edit under way comes from keys typed in the field or from an input
-    // method: typing, which a history may join into one step.
-    bool typingInProgress() const { return typing; }
+    // The way the user's edit under way came, where the field knows it: typing (keys typed in
+    // the field or an input method, which a history may join into one step), the clipboard,
+    // the context menu's Delete, a drop, a screen reader.
+    enum class Route { Typing, Paste, Cut, Delete, Drop, ScreenReaderInsertion, ScreenReaderDeletion };
+    std::optional<Route> editRoute() const { return route; }
+    bool typingInProgress() const { return route == Route::Typing; }
+    // Makes the edit as the user's by that route.
+    void editBy(Route by, const std::function<void()> &edit);
 
     void setHistory(QUndoStack *history, QAction *undo, QAction *redo);
 
@@ -116,7 +121,7 @@ private:
     QObject *lineControl = nullptr; // QLineEdit's own editing engine
     Describer describe;
     bool descriptionChangedWhileFocused = false;
-    bool typing = false;
+    std::optional<Route> route;
     QUndoStack *history = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;

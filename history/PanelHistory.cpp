@@ -5,12 +5,41 @@
 #include "TEdit.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// What an edit's step is called by, as in "undid paste".
+QString stepName(std::optional<TEdit::Route> route)
+{
+    if (!route)
+        return PanelHistory::tr("editing");
+    switch (*route) {
+    case TEdit::Route::Typing:
+        return PanelHistory::tr("typing");
+    case TEdit::Route::Paste:
+        return PanelHistory::tr("paste");
+    case TEdit::Route::Cut:
+        return PanelHistory::tr("cut");
+    case TEdit::Route::Delete:
+        return PanelHistory::tr("delete");
+    case TEdit::Route::Drop:
+        return PanelHistory::tr("drop");
+    case TEdit::Route::ScreenReaderInsertion:
+        return PanelHistory::tr("screen reader's insertion");
+    case TEdit::Route::ScreenReaderDeletion:
+        return PanelHistory::tr("screen reader's deletion");
+    }
+    return PanelHistory::tr("editing");
+}
+
+} // namespace
+
 PanelHistory::PanelHistory(const QList<TEdit *> &fields, QObject *parent)
-    : QObject(parent), fields(fields), typingName(tr("typing"))
+    : QObject(parent), fields(fields)
 {
     for (TEdit *field : fields) {
         shownTexts.insert(field, field->text());
@@ -58,6 +87,10 @@ void PanelHistory::write(const QList<FieldChange> &changes)
         change.field->setText(change.after);
         if (shorter)
             change.field->setMarkedCharacters(marks);
+        if (placingCaret) {
+            const ChangedSpan span = changedSpan(change.before, change.after);
+            change.field->setCursorPosition(int(span.start + span.inserted));
+        }
     }
 }
 
@@ -83,7 +116,7 @@ void PanelHistory::takeEdit(TEdit *field, const QString &text)
     if (!typing || (sinceTyped.isValid() && sinceTyped.elapsed() > typingPauseMs))
         endTyping();
     unmarkAllBut({});
-    take(new FieldStep(typingName, {{field, before, text}}, typing, FieldStep::Made::Already, *this));
+    take(new FieldStep(stepName(field->editRoute()), {{field, before, text}}, typing, FieldStep::Made::Already, *this));
     if (typing) {
         sinceTyped.start();
         caretAfterTyping = field->cursorPosition();
@@ -118,6 +151,7 @@ std::optional<StepReport> PanelHistory::undo()
         return std::nullopt;
     const auto *step = static_cast<const FieldStep *>(steps.command(steps.index() - 1));
     StepReport report{step->text(), reversed(step->changes())};
+    const QScopedValueRollback placing(placingCaret, true);
     steps.undo();
     return report;
 }
@@ -129,19 +163,20 @@ std::optional<StepReport> PanelHistory::redo()
         return std::nullopt;
     const auto *step = static_cast<const FieldStep *>(steps.command(steps.index()));
     StepReport report{step->text(), step->changes()};
+    const QScopedValueRollback placing(placingCaret, true);
     steps.redo();
     return report;
 }
 
 // QUndoStack drops old steps only by their number, set while it is empty; to drop by size,
 // the steps that stay are taken again into an empty stack. Every step is done at this point,
-// as taking one drops what could have been redone.
+// as taking one drops what could have been redone. The newest step stays, however large.
 void PanelHistory::keepWithinLimit()
 {
     if (held <= byteLimit)
         return;
     int dropped = 0;
-    for (qsizetype excess = held - byteLimit; excess > 0 && dropped < steps.count(); ++dropped)
+    for (qsizetype excess = held - byteLimit; excess > 0 && dropped < steps.count() - 1; ++dropped)
         excess -= static_cast<const FieldStep *>(steps.command(dropped))->bytes();
     struct Kept
     {

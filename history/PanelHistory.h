@@ -26,7 +26,8 @@ struct StepReport
 // command. Typing in one field is one step while it goes on; a pause, a move of the caret, a
 // selection or a move of the focus ends it. A change that changes nothing is no step. After
 // each step the characters it changed are marked in the fields, until the next step.
-// The history holds at most byteLimit bytes of texts, dropping its oldest steps first.
+// The history holds at most byteLimit bytes of texts, dropping its oldest steps first; the
+// newest step is never dropped, so one larger than that is kept alone.
 class PanelHistory : public QObject
 {
     Q_OBJECT
@@ -49,7 +50,8 @@ public:
 private:
     friend class FieldStep;
     // Writes the texts, from `before` to `after` each, and marks what changed: the marks only
-    // in these fields.
+    // in these fields. For an undo or a redo the caret goes to the end of what changed, where
+    // the change was: before what an undo took out, after what it put back.
     void write(const QList<FieldChange> &changes);
     void takeEdit(TEdit *field, const QString &text);
     void take(FieldStep *step);
@@ -59,8 +61,8 @@ private:
     void keepWithinLimit();
 
     QList<TEdit *> fields;
-    const QString typingName;
     bool marksShown = false;
+    bool placingCaret = false;
     QHash<const TEdit *, QString> shownTexts;
     qsizetype held = 0; // before the steps, which count on it until they are gone
     QUndoStack steps;

@@ -133,9 +133,14 @@ void TForm1::addActions()
     addAction(showHint);
 
     zoom = new PanelZoom(this);
-    connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent) {
+    connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent, PanelZoom::Room lacking, int refused) {
         hint->follow();
-        announce(tr("zoom %1 %").arg(percent));
+        QString words = tr("zoom %1 %").arg(percent);
+        if (lacking == PanelZoom::Room::OnScreen)
+            words = tr("%1, the screen has no room for %2 %").arg(words).arg(refused);
+        else if (lacking == PanelZoom::Room::InWindow)
+            words = tr("%1, the window has no room for %2 %").arg(words).arg(refused);
+        announce(words);
     });
 }
 
@@ -154,9 +159,11 @@ void TForm1::zoomReset()
     zoom->reset();
 }
 
-void TForm1::Apply_PC_to_AddressClick(TObject *)
+// A click into the program counter mostly places its caret: where it copies nothing new, it
+// says nothing either.
+void TForm1::Apply_PC_to_AddressClick(TObject *Sender)
 {
-    copyToAddress(Apply_PC_to_Address, nmePC);
+    copyToAddress(Apply_PC_to_Address, nmePC, Sender != nmePC);
 }
 
 // The button names the pair, so the pair is what goes to the address lines.
@@ -205,19 +212,22 @@ void TForm1::ModifyClick(TObject *)
     announce(tr("no register chosen to modify"));
 }
 
-void TForm1::copyToAddress(QAbstractButton *button, TEdit *source)
+void TForm1::copyToAddress(QAbstractButton *button, TEdit *source, bool sayUnchanged)
 {
-    command(button->accessibleName(), {{nmeADDR, source->text()}}, QString(), alreadyWords(nmeADDR, source->text()));
+    command(button->accessibleName(), {{nmeADDR, source->text()}}, QString(),
+            sayUnchanged ? alreadyWords(nmeADDR, source->text()) : QString());
 }
 
 void TForm1::command(const QString &name, const QList<PanelHistory::NewText> &texts, const QString &many,
                      const QString &none)
 {
     const QList<FieldChange> changes = panelHistory->record(name, texts);
-    if (changes.isEmpty())
-        announce(none);
-    else
+    if (changes.isEmpty()) {
+        if (!none.isEmpty())
+            announce(none);
+    } else {
         announceStep(QString(), StepReport{name, changes}, many);
+    }
 }
 
 QString TForm1::alreadyWords(const TEdit *field, const QString &text) const

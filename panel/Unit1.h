@@ -65,9 +65,9 @@ public slots:
 private:
     void addActions();
     void step(TEdit *field, int delta);
-    void copyToAddress(QAbstractButton *button, TEdit *source);
+    void copyToAddress(QAbstractButton *button, TEdit *source, bool sayUnchanged = true);
     // Gives fields new texts as one step of the history and tells a screen reader what changed:
-    // `many` where it changed several fields, `none` where it changed nothing.
+    // `many` where it changed several fields, `none` (if any) where it changed nothing.
     void command(const QString &name, const QList<PanelHistory::NewText> &texts, const QString &many,
                  const QString &none);
     QString alreadyWords(const TEdit *field, const QString &text) const;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ChangedCharacters.h"
 #include "PanelHistory.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
@@ -108,6 +110,7 @@ class tst_History : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -123,12 +126,16 @@ private slots:
     void contextMenuUsesTheHistory();
     void thousandSteps();
     void boundedByBytes();
+    void newestStepKeptWhateverItsSize();
     void undoAndRedoSaid_data();
     void undoAndRedoSaid();
 
     void changedCharacters_data();
     void changedCharacters();
     void changedBitsMarked();
+    void undoneDeletionMarksItsCharacter();
+    void caretWhereTheChangeWas_data();
+    void caretWhereTheChangeWas();
     void marksDrawn();
     void marksWithTheText_data();
     void marksWithTheText();
@@ -137,10 +144,18 @@ private slots:
     void report();
     void copiedAndRead();
     void hintFromTheKeyboard();
+    void shownHintFollowsTheText_data();
+    void shownHintFollowsTheText();
 
 private:
     std::unique_ptr<TForm1> form;
 };
+
+// The program's own interfaces, as a screen reader meets them.
+void tst_History::initTestCase()
+{
+    installAccessibleInterfaces();
+}
 
 void tst_History::init()
 {
@@ -485,6 +500,33 @@ void tst_History::boundedByBytes()
     QVERIFY(shown(form.get()) != startTexts());
 }
 
+// CLEAR over thirteen texts that together hold more than the bound: the steps before it go,
+// CLEAR itself stays undoable and says so, and Ctrl+Z brings every text back.
+void tst_History::newestStepKeptWhateverItsSize()
+{
+    PanelHistory *history = form->history();
+    pressing("btnIncB", Qt::Key_Space)(form.get());
+    const qsizetype each = PanelHistory::byteLimit / qsizetype(sizeof(QChar)) / 13 + 1024;
+    const Texts large = textsOf([each](int i) { return QString(each, QLatin1Char(i % 2 ? '1' : '0')); });
+    setTexts(form.get(), large);
+    pressing("CLEAR")(form.get());
+    QCOMPARE(announced(form.get()), "all 13 registers cleared");
+    QCOMPARE(history->stack()->count(), 1);
+    QVERIFY(history->heldBytes() > PanelHistory::byteLimit);
+
+    press(undoKey);
+    QCOMPARE(announced(form.get()), "undid CLEAR, 13 registers back");
+    QCOMPARE(shown(form.get()), large);
+    press(redoKey);
+    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
+    // The next step brings the bound back: the large one is the oldest now, and goes.
+    pressing("RESET")(form.get());
+    QVERIFY(history->heldBytes() <= PanelHistory::byteLimit);
+    QCOMPARE(history->stack()->count(), 1);
+    press(undoKey);
+    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
+}
+
 void tst_History::undoAndRedoSaid_data()
 {
     QTest::addColumn<Action>("action");
@@ -508,8 +550,74 @@ void tst_History::undoAndRedoSaid_data()
         typeInto(f, "nmeACC", "1x");
         press(undoKey);
     }) << "undid typing, Accumulator 1x to 00000000";
+    const auto accumulator = [](TForm1 *f, const QString &text) {
+        TEdit *acc = field(f, "nmeACC");
+        acc->setText(text);
+        acc->setFocus(Qt::TabFocusReason);
+        return acc;
+    };
+    QTest::newRow("undo paste") << Action([accumulator](TForm1 *f) {
+        accumulator(f, "00000000");
+        QGuiApplication::clipboard()->setText("ab");
+        press(QKeySequence(Qt::CTRL | Qt::Key_V));
+        press(undoKey);
+    }) << "undid paste, Accumulator ab to 00000000";
+    QTest::newRow("undo cut") << Action([accumulator](TForm1 *f) {
+        accumulator(f, "ab");
+        press(QKeySequence(Qt::CTRL | Qt::Key_X));
+        press(undoKey);
+    }) << "undid cut, Accumulator empty to ab";
+    QTest::newRow("undo drop") << Action([accumulator](TForm1 *f) {
+        TEdit *acc = accumulator(f, QString());
+        QMimeData data;
+        data.setText("ab");
+        const QPoint at = acc->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(acc, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(acc, &dropped);
+        press(undoKey);
+    }) << "undid drop, Accumulator ab to empty";
+    QTest::newRow("undo a screen reader's insertion") << Action([accumulator](TForm1 *f) {
+        TEdit *acc = accumulator(f, QString());
+        QAccessible::queryAccessibleInterface(acc)->editableTextInterface()->insertText(0, "ab");
+        press(undoKey);
+    }) << "undid screen reader's insertion, Accumulator ab to empty";
+    QTest::newRow("undo a screen reader's deletion") << Action([accumulator](TForm1 *f) {
+        TEdit *acc = accumulator(f, "ab");
+        QAccessible::queryAccessibleInterface(acc)->editableTextInterface()->deleteText(0, 2);
+        press(undoKey);
+    }) << "undid screen reader's deletion, Accumulator empty to ab";
+    const auto fromTheMenu = [accumulator](const QString &text, const QString &entry) {
+        return Action([=](TForm1 *f) {
+            TEdit *acc = accumulator(f, text);
+            QGuiApplication::clipboard()->setText("ab");
+            QTest::keyClick(acc, Qt::Key_F10, Qt::ShiftModifier);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(entry))
+                    action->trigger();
+            }
+            menu->close();
+            press(undoKey);
+        });
+    };
+    QTest::newRow("undo the menu's Paste") << fromTheMenu("00000000", "&Paste") << "undid paste, Accumulator ab to 00000000";
+    QTest::newRow("undo the menu's Cut") << fromTheMenu("ab", "Cu&t") << "undid cut, Accumulator empty to ab";
+    QTest::newRow("undo the menu's Delete") << fromTheMenu("ab", "Delete") << "undid delete, Accumulator empty to ab";
     QTest::newRow("CLEAR") << pressing("CLEAR") << "all 13 registers cleared";
     QTest::newRow("RESET at zeros") << pressing("RESET") << "all registers already reset";
+    QTest::newRow("Apply_PC of the same address") << pressing("Apply_PC_to_Address")
+                                                  << "Address Lines already 0000000000000000";
+    QTest::newRow("click into PC of the same address: nothing") << Action([](TForm1 *f) {
+        pressing("RESET")(f);
+        clickingInto("nmePC")(f);
+    }) << "all registers already reset";
+    QTest::newRow("click into PC of another address") << Action([](TForm1 *f) {
+        field(f, "nmePC")->setText("1x");
+        clickingInto("nmePC")(f);
+    }) << "Address Lines 0000000000000000 to 1x";
 }
 
 void tst_History::undoAndRedoSaid()
@@ -531,13 +639,46 @@ void tst_History::changedCharacters_data()
     QTest::newRow("same") << "0101" << "0101" << Runs{};
     QTest::newRow("apart") << "0000" << "1001" << Runs{{0, 1}, {3, 1}};
     QTest::newRow("longer") << "01" << "0111" << Runs{{2, 2}};
-    QTest::newRow("longer, last differs") << "01" << "0011" << Runs{{1, 3}};
+    QTest::newRow("longer, last differs") << "01" << "0011" << Runs{{1, 2}};
     QTest::newRow("shorter") << "0101" << "1" << Runs{{0, 1}};
-    QTest::newRow("shorter, same start") << "0101" << "01" << Runs{};
+    QTest::newRow("shorter, same start: the one before the gap") << "0101" << "01" << Runs{{1, 1}};
     QTest::newRow("from empty") << "" << "abc" << Runs{{0, 3}};
     QTest::newRow("to empty") << "abc" << "" << Runs{};
     QTest::newRow("every other") << "000000" << "101010" << Runs{{0, 1}, {2, 1}, {4, 1}};
     QTest::newRow("unicode") << "aΩb" << "aωb" << Runs{{1, 1}};
+    QTest::newRow("first deleted, undone") << "0101010" << "10101010" << Runs{{0, 1}};
+    QTest::newRow("first deleted: the one after the gap") << "10101010" << "0101010" << Runs{{0, 1}};
+    QTest::newRow("inserted inside") << "10010" << "101010" << Runs{{2, 1}};
+    QTest::newRow("deleted inside") << "101010" << "10010" << Runs{{2, 1}};
+    QTest::newRow("replaced and inserted apart") << "abcdef" << "aXcdeYf" << Runs{{1, 1}, {5, 1}};
+    QTest::newRow("two deleted apart") << "abcdef" << "acdf" << Runs{{1, 1}, {3, 1}};
+    QTest::newRow("a selection pasted over") << "00001111" << "0011" << Runs{{2, 1}};
+    const QString shifted = QString("10").repeated(5000);
+    QTest::newRow("shifted by one, 10,000 characters") << QString("01").repeated(5000) << shifted
+                                                       << Runs{{0, 1}, {9999, 1}};
+
+    // 300 deletions, more than the search takes on: the middles compared place by place.
+    Runs everyOther;
+    for (qsizetype at = 1; at < 300; at += 2)
+        everyOther.append({at, 1});
+    QTest::newRow("more edits than searched") << QString("ab").repeated(300) << QString(300, 'a') << everyOther;
+
+    const QString zeros(mebibyte, '0');
+    const QString alternating = QString("01").repeated(mebibyte / 2);
+    QTest::newRow("1 MiB, one inserted in the middle")
+        << zeros << QString(zeros).insert(mebibyte / 2, '1') << Runs{{mebibyte / 2, 1}};
+    QTest::newRow("1 MiB, one deleted near the start")
+        << alternating << QString(alternating).remove(10, 1) << Runs{{10, 1}};
+    QTest::newRow("1 MiB, every character other") << zeros << QString(mebibyte, '1') << Runs{{0, mebibyte}};
+    QString farApart = zeros;
+    farApart[5] = '1';
+    farApart[mebibyte - 5] = '1';
+    QTest::newRow("1 MiB, two replaced far apart") << zeros << farApart << Runs{{5, 1}, {mebibyte - 5, 1}};
+    // Past the middle's limit the plain comparison marks everything behind the deletion.
+    QString deletedAndReplaced = QString(alternating).remove(5, 1);
+    deletedAndReplaced.back() = 'x';
+    QTest::newRow("1 MiB, deleted and replaced far apart")
+        << alternating << deletedAndReplaced << Runs{{5, mebibyte - 6}};
 }
 
 void tst_History::changedCharacters()
@@ -573,6 +714,79 @@ void tst_History::changedBitsMarked()
 
     typeInto(form.get(), "nmeCreg", "1");
     QCOMPARE(b->markedCharacters(), Runs{});
+}
+
+// D holds 10101010; Home, Delete, Ctrl+Z: the one character that came back is marked, and
+// redone, the one that now stands where it was.
+void tst_History::undoneDeletionMarksItsCharacter()
+{
+    using Runs = QList<CharacterRun>;
+    TEdit *d = field(form.get(), "nmeDreg");
+    d->setText("10101010");
+    d->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d, Qt::Key_Home);
+    QTest::keyClick(d, Qt::Key_Delete);
+    QCOMPARE(d->text(), "0101010");
+    press(undoKey);
+    QCOMPARE(d->text(), "10101010");
+    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+    press(redoKey);
+    QCOMPARE(d->text(), "0101010");
+    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+}
+
+void tst_History::caretWhereTheChangeWas_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<std::function<void(TEdit *)>>("change");
+    QTest::addColumn<int>("undoneCaret");
+    QTest::addColumn<int>("redoneCaret");
+
+    QTest::newRow("typed in the middle") << "00000000" << std::function<void(TEdit *)>([](TEdit *b) {
+        QTest::keyClick(b, Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(b, Qt::Key_Right);
+        QTest::keyClicks(b, "11");
+    }) << 3 << 5;
+    QTest::newRow("typed at the start") << "00000000" << std::function<void(TEdit *)>([](TEdit *b) {
+        QTest::keyClick(b, Qt::Key_Home);
+        QTest::keyClick(b, Qt::Key_1);
+    }) << 0 << 1;
+    QTest::newRow("deleted at the start") << "10101010" << std::function<void(TEdit *)>([](TEdit *b) {
+        QTest::keyClick(b, Qt::Key_Home);
+        QTest::keyClick(b, Qt::Key_Delete);
+    }) << 1 << 0;
+    QTest::newRow("pasted over a selection") << "00000000" << std::function<void(TEdit *)>([](TEdit *b) {
+        QGuiApplication::clipboard()->setText("1");
+        b->setSelection(2, 3);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    }) << 5 << 3;
+}
+
+// Ctrl+Z puts the caret where the change it undid was, and so does the redo, not at the end.
+void tst_History::caretWhereTheChangeWas()
+{
+    QFETCH(QString, start);
+    QFETCH(std::function<void(TEdit *)>, change);
+    QFETCH(int, undoneCaret);
+    QFETCH(int, redoneCaret);
+
+    TEdit *b = field(form.get(), "nmeBreg");
+    b->setText(start);
+    b->setFocus(Qt::TabFocusReason);
+    change(b);
+    const QString changed = b->text();
+    press(undoKey);
+    QCOMPARE(b->text(), start);
+    QCOMPARE(b->cursorPosition(), undoneCaret);
+    // The marks stay on their characters as the caret moves.
+    const QImage drawn = b->grab().toImage();
+    b->setMarkedCharacters({});
+    b->setMarkedCharacters(::changedCharacters(changed, start));
+    QCOMPARE(b->grab().toImage(), drawn);
+    press(redoKey);
+    QCOMPARE(b->text(), changed);
+    QCOMPARE(b->cursorPosition(), redoneCaret);
 }
 
 // Marked digits are drawn unlike unmarked ones; the rest of the field is drawn as before.
@@ -740,6 +954,60 @@ void tst_History::hintFromTheKeyboard()
     QCOMPARE(QToolTip::text(), modB->toolTip());
     bc->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void tst_History::shownHintFollowsTheText_data()
+{
+    QTest::addColumn<Action>("before");
+    QTest::addColumn<Action>("change");
+    QTest::addColumn<QString>("hint");
+
+    const Action nothing = [](TForm1 *) {};
+    const Action typeOnes = [](TForm1 *f) { typeInto(f, "nmeBreg", "11111111"); };
+    QTest::newRow("typing") << nothing << Action([](TForm1 *f) { typeInto(f, "nmeBreg", "1"); })
+                            << "B_Register: 0x01 = 1\n";
+    QTest::newRow("undo") << typeOnes << Action([](TForm1 *) { press(undoKey); }) << "B_Register: 0x00 = 0\n";
+    QTest::newRow("redo") << Action([typeOnes](TForm1 *f) {
+        typeOnes(f);
+        press(undoKey);
+    }) << Action([](TForm1 *) { press(redoKey); }) << "B_Register: 0xFF = 255\n";
+    QTest::newRow("paste") << nothing << Action([](TForm1 *) {
+        QGuiApplication::clipboard()->setText("11110000");
+        press(QKeySequence(Qt::CTRL | Qt::Key_V));
+    }) << "B_Register: 0xF0 = 240\n";
+    QTest::newRow("cut") << nothing << Action([](TForm1 *) { press(QKeySequence(Qt::CTRL | Qt::Key_X)); })
+                         << "B_Register\n";
+    QTest::newRow("a command") << nothing << Action([](TForm1 *f) { f->btnIncBClick(nullptr); })
+                               << "B_Register: 0x01 = 1\n";
+}
+
+// A hint Ctrl+F1 shows says what the field holds now, by whatever route that changed, and
+// stays where it was.
+void tst_History::shownHintFollowsTheText()
+{
+    QFETCH(Action, before);
+    QFETCH(Action, change);
+    QFETCH(QString, hint);
+
+    field(form.get(), "nmeBreg")->setFocus(Qt::TabFocusReason);
+    before(form.get());
+    press(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString shownBefore = QToolTip::text();
+    QVERIFY(!shownBefore.startsWith(hint));
+    const QWidget *tip = nullptr;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QPoint place = tip->pos();
+
+    change(form.get());
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(hint), qPrintable(QToolTip::text()));
+    QCOMPARE(tip->pos(), place);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_History)

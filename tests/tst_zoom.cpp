@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Announcer.h"
 #include "PanelZoom.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -6,6 +7,7 @@
 #include "WorkArea.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QTest>
@@ -40,6 +42,29 @@ void press(QWidget *window, const QKeySequence &keys)
     QTest::keySequence(window, keys);
 }
 
+QString announced(const TForm1 &form)
+{
+    auto *announcer = form.findChild<Announcer *>();
+    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
+}
+
+// The size the stored controls take from the window's corner at a step.
+QSize controlsAt(const Snapshot &stored, int percent)
+{
+    QRect taken;
+    for (const QRect &place : stored.places)
+        taken |= place;
+    const qreal factor = percent / 100.0;
+    return QSize(int(std::lround((taken.x() + taken.width()) * factor)),
+                 int(std::lround((taken.y() + taken.height()) * factor)));
+}
+
+int stepAbove(int percent)
+{
+    const auto larger = std::upper_bound(PanelZoom::steps.begin(), PanelZoom::steps.end(), percent);
+    return larger == PanelZoom::steps.end() ? 0 : *larger;
+}
+
 } // namespace
 
 class tst_Zoom : public QObject
@@ -56,11 +81,17 @@ private slots:
     void wheelWithCtrl();
     void keepsFocusAndSelection();
     void maximisedKeepsItsSize();
+    void maximisedStopsWhereItsControlsFit();
+    void noRoomSaid();
     void openHintFollowsItsControl();
+    void hoverHintLeftWhereItIs_data();
+    void hoverHintLeftWhereItIs();
     void fitsTheWorkArea_data();
     void fitsTheWorkArea();
 
 private:
+    void showMaximised();
+
     std::unique_ptr<TForm1> form;
 };
 
@@ -185,15 +216,61 @@ void tst_Zoom::keepsFocusAndSelection()
     QCOMPARE(field->text(), QStringLiteral("00001111"));
 }
 
-void tst_Zoom::maximisedKeepsItsSize()
+// The state changes at once, the size when the platform has placed the window.
+void tst_Zoom::showMaximised()
 {
+    const QSize stored = form->size();
     form->showMaximized();
     QTRY_VERIFY(form->windowState() & Qt::WindowMaximized);
+    QTRY_VERIFY(form->width() > stored.width());
+}
+
+void tst_Zoom::maximisedKeepsItsSize()
+{
+    showMaximised();
     const QSize maximised = form->size();
     const QRect before = form->findChild<QWidget *>("RESET")->geometry();
     press(form.get(), QKeySequence::ZoomIn);
     QCOMPARE(form->size(), maximised);
     QCOMPARE(form->findChild<QWidget *>("RESET")->geometry().topLeft(), before.topLeft() * 1.25);
+}
+
+// Maximised, Ctrl+Plus goes no further than every control stays inside the window, to the
+// largest step that does, and says why it stops there.
+void tst_Zoom::maximisedStopsWhereItsControlsFit()
+{
+    const Snapshot stored = snapshot(*form);
+    showMaximised();
+    for (int i = 0; i < 10; ++i)
+        press(form.get(), QKeySequence::ZoomIn);
+    const int percent = form->panelZoom()->percent();
+    for (const QWidget *control : form->findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty() && !control->isWindow() && control->isVisible())
+            QVERIFY2(form->rect().contains(control->geometry()),
+                     qPrintable(QStringLiteral("%1 outside the window at %2 %").arg(control->objectName()).arg(percent)));
+    }
+    const int next = stepAbove(percent);
+    if (next == 0) {
+        QCOMPARE(announced(*form), QStringLiteral("zoom %1 %").arg(percent));
+        return;
+    }
+    const QSize nextSize = controlsAt(stored, next);
+    QVERIFY(nextSize.width() > form->width() || nextSize.height() > form->height());
+    QCOMPARE(announced(*form), QStringLiteral("zoom %1 %, the window has no room for %2 %").arg(percent).arg(next));
+}
+
+// Where the screen has no room for the next step, Ctrl+Plus says so with the zoom it stays at.
+void tst_Zoom::noRoomSaid()
+{
+    for (int i = 0; i < 10; ++i)
+        press(form.get(), QKeySequence::ZoomIn);
+    const int percent = form->panelZoom()->percent();
+    const int next = stepAbove(percent);
+    if (next == 0)
+        QCOMPARE(announced(*form), QStringLiteral("zoom %1 %").arg(percent));
+    else
+        QCOMPARE(announced(*form), QStringLiteral("zoom %1 %, the screen has no room for %2 %").arg(percent).arg(next));
+    QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
 }
 
 // The hint Ctrl+F1 opened stays open, beside its field at the field's new place.
@@ -218,6 +295,47 @@ void tst_Zoom::openHintFollowsItsControl()
     QVERIFY2(std::abs(tip->geometry().top() - fieldBottomLeft.y()) <= 8 && tip->geometry().left() >= fieldBottomLeft.x() - 8,
              qPrintable(QStringLiteral("hint at %1,%2, field's bottom left at %3,%4").arg(tip->x()).arg(tip->y())
                             .arg(fieldBottomLeft.x()).arg(fieldBottomLeft.y())));
+    QToolTip::hideText();
+}
+
+void tst_Zoom::hoverHintLeftWhereItIs_data()
+{
+    QTest::addColumn<bool>("escapeFirst");
+    QTest::newRow("after Escape hid the open hint") << true;
+    QTest::newRow("in place of the open hint") << false;
+}
+
+// Ctrl+F1 on B, then the mouse resting on HL shows HL's hint: a zoom leaves that by the
+// mouse, HL's, and does not take it to B.
+void tst_Zoom::hoverHintLeftWhereItIs()
+{
+    QFETCH(bool, escapeFirst);
+    form->findChild<TEdit *>("nmeBreg")->setFocus(Qt::TabFocusReason);
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    if (escapeFirst) {
+        press(form.get(), QKeySequence(Qt::Key_Escape));
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+    auto *hl = form->findChild<TEdit *>("nmeHLreg");
+    const QPoint resting(hl->width() / 2, hl->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, resting, hl->mapToGlobal(resting));
+    QApplication::sendEvent(hl, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString hint = QToolTip::text();
+    QVERIFY2(hint.startsWith("HL_Register"), qPrintable(hint));
+    const QWidget *tip = nullptr;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QPoint place = tip->pos();
+
+    press(form.get(), QKeySequence::ZoomIn);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hint);
+    QCOMPARE(tip->pos(), place);
     QToolTip::hideText();
 }
 

@@ -44,7 +44,13 @@ PanelZoom::PanelZoom(QWidget *window)
 void PanelZoom::zoomIn()
 {
     const auto larger = std::upper_bound(steps.begin(), steps.end(), current);
-    zoomTo(larger != steps.end() && fitsOnScreen(*larger) ? *larger : current);
+    if (larger == steps.end()) {
+        zoomTo(current);
+    } else if (const Room lacking = roomFor(*larger); lacking != Room::Enough) {
+        emit zoomed(current, lacking, *larger);
+    } else {
+        zoomTo(*larger);
+    }
 }
 
 void PanelZoom::zoomOut()
@@ -69,14 +75,29 @@ bool PanelZoom::keepsItsSize() const
     return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
-bool PanelZoom::fitsOnScreen(int percent) const
+// The size the controls take from the window's top-left corner.
+QSize PanelZoom::controlsAt(int percent) const
 {
+    QRect taken;
+    for (const auto &[control, geometry] : std::as_const(stored)) {
+        if (control)
+            taken |= percent == 100 ? geometry : scaled(geometry, percent);
+    }
+    return QSize(taken.right() + 1, taken.bottom() + 1);
+}
+
+PanelZoom::Room PanelZoom::roomFor(int percent) const
+{
+    const auto within = [](QSize size, QSize room) {
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    if (keepsItsSize())
+        return within(controlsAt(percent), window->size()) ? Room::Enough : Room::InWindow;
     const QScreen *screen = window->screen();
-    if (!screen || keepsItsSize())
-        return true;
+    if (!screen)
+        return Room::Enough;
     const QSize outer = clientAt(percent) + (window->frameGeometry().size() - window->size());
-    const QSize area = screen->availableGeometry().size();
-    return outer.width() <= area.width() && outer.height() <= area.height();
+    return within(outer, screen->availableGeometry().size()) ? Room::Enough : Room::OnScreen;
 }
 
 void PanelZoom::zoomTo(int percent)

@@ -15,14 +15,18 @@ class QWidget;
 // (a label keeps sizing itself to its caption), the font, the style's indicators and margins,
 // and the client area, its top-left where it stands, within the screen's work area (the
 // largest step that fits; moved up and left where the size fits but the place does not). A
-// maximised or full-screen window keeps its size. 100 % is exactly the stored layout, taken
-// when the zoom is made. Ctrl with the mouse wheel steps too, a step a notch.
+// maximised or full-screen window keeps its size, and zooms no further than its controls fit
+// in it. 100 % is exactly the stored layout, taken when the zoom is made. Ctrl with the mouse
+// wheel steps too, a step a notch.
 class PanelZoom : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr std::array steps{100, 125, 150, 175, 200, 250, 300};
+    // What a larger step lacks room in: the screen's work area, or a window that keeps its size.
+    enum class Room { Enough, OnScreen, InWindow };
+    Q_ENUM(Room)
 
     explicit PanelZoom(QWidget *window);
 
@@ -32,8 +36,9 @@ public:
     void reset();
 
 signals:
-    // After every key or notch, also where the zoom stayed as it was.
-    void zoomed(int percent);
+    // After every key or notch, also where the zoom stayed as it was: where that was for want
+    // of room for the `refused` step, `lacking` says where.
+    void zoomed(int percent, PanelZoom::Room lacking = Room::Enough, int refused = 0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,8 +48,9 @@ private:
     void scaleControls();
     void scaleClientArea();
     bool keepsItsSize() const;
-    bool fitsOnScreen(int percent) const;
+    Room roomFor(int percent) const;
     QSize clientAt(int percent) const;
+    QSize controlsAt(int percent) const;
 
     QWidget *window;
     int current = 100;
