@@ -35,7 +35,7 @@ import Xlib.ext
 from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
-from real_window import OUTER, TITLE, close, window_title
+from real_window import OUTER, TITLE, close, innermost_titled, window_title
 from xsession import spawn_group, start_xvfb, stop_all, wait_for
 
 # python3-xlib 0.33 can fail to set up RANDR's events on Xwayland's display; none is needed.
@@ -205,6 +205,7 @@ class Start:
         while pending:
             window = pending.pop()
             if window_title(self.conn, window) == TITLE:
+                window = innermost_titled(self.conn, window)
                 self.client = window
                 self.watch(window)
                 self.read_opacity()
