@@ -381,16 +381,30 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     event->setAccepted(fitted.isAccepted());
 }
 
+// Qt 6.4 names none of the standard menu's actions, later versions name Paste "edit-paste";
+// both give it the text QLineEdit translates "&Paste" to, with its keys after a tab.
+QAction *TEdit::pasteEntry(const QMenu *menu)
+{
+    if (auto *named = menu->findChild<QAction *>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly))
+        return named;
+    const QString title = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == title)
+            return action;
+    }
+    return nullptr;
+}
+
 void TEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     if (!menu)
         return;
     if (userMaxLength > 0) {
-        // The menu's Paste is connected by name.
-        for (QAction *action : menu->actions()) {
-            if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-                connect(action, &QAction::triggered, this, [this] { pasteWithinLimit(); });
+        if (QAction *paste = pasteEntry(menu)) {
+            // Qt connects it to QLineEdit::paste, which knows no limit of the user's.
+            disconnect(paste, &QAction::triggered, this, nullptr);
+            connect(paste, &QAction::triggered, this, [this] { pasteWithinLimit(); });
         }
     }
     if (undoAction) {

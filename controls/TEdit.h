@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QMenu;
 class QUndoStack;
 #include <optional>
 
@@ -106,6 +107,7 @@ private:
     void applyPalette();
     void drawMarks();
     bool isUndoKey(QKeyEvent *event) const;
+    static QAction *pasteEntry(const QMenu *menu);
 
     int userMaxLength = 0;
     bool hideSelection = true;
