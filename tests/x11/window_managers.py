@@ -64,8 +64,8 @@ def controls_extent(layout):
 class Manager:
     """A window manager of the matrix: its name, how to start it, its settings folder, and
     whether it answers a frame request for a window it does not manage yet (measured: kwin
-    does not offer to, fluxbox offers but answers only for windows it manages, weston
-    reports no frame at all)."""
+    does not offer to, fluxbox offers but answers only for windows it manages, weston 10
+    reports no frame at all, weston 14 one it draws itself)."""
 
     def __init__(self, name, command, answers=False, settings=None, xwayland=False,
                  composites=False):
@@ -441,8 +441,9 @@ def run_start(session, program, extent, row, busy):
               f"{', composited' if start.composited else ''}", flush=True)
         row.starts += 1
         row.sized_before_map += sized_before_map
-        # Weston places windows itself and reports no frame: only the rest is asked of it.
-        placed = frame == OUTER or (session.manager.xwayland and frame == client)
+        # Weston places windows itself, with a frame (weston 14) or none (weston 10): where it
+        # puts them is not asked of it, only the rest.
+        placed = frame == OUTER or session.manager.xwayland
         row.placed += placed
         row.without_hop += not start.hops
         unclipped = client[2] >= extent[0] and client[3] >= extent[1]
