@@ -46,6 +46,8 @@ unmount_all() {
     done
 }
 trap unmount_all EXIT
+# Ended by a signal, the script still exits through its EXIT trap.
+trap 'exit 130' INT TERM HUP
 unmount_all
 
 mount -t proc proc "$root/proc"
