@@ -36,7 +36,7 @@ from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
 from real_window import OUTER, TITLE, close, innermost_titled, window_title
-from xsession import spawn_group, start_xvfb, stop_all, wait_for
+from xsession import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
 
 # python3-xlib 0.33 can fail to set up RANDR's events on Xwayland's display; none is needed.
 Xlib.ext.__extensions__ = [ext for ext in Xlib.ext.__extensions__ if ext[0] != "RANDR"]
@@ -163,6 +163,7 @@ class Session:
         if self.server:
             self.server.terminate()
             self.server.wait()
+        unmount_under(self.home)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
