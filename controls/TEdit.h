@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QMenu;
 class QUndoStack;
 #include <optional>
 

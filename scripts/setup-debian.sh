@@ -15,16 +15,19 @@ packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool xclip
     xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin
     desktop-file-utils appstream
-    dpkg-dev debhelper lintian devscripts man-db
+    build-essential dpkg-dev debhelper lintian devscripts man-db
     reprotest diffoscope-minimal faketime locales-all
     libbenchmark-dev
 )
 
+# A name counts as installed when an installed package has it or provides it: Debian 13 and
+# later ship libqt6opengl6-dev only as a name qt6-base-dev provides.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' |
+    awk -F'|' '$1 ~ /^ii/ { print $2; n = split($3, provided, ", "); for (i = 1; i <= n; i++) { sub(/ .*/, "", provided[i]); print provided[i] } }' |
+    sort -u)
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
+    grep -qxF "$package" <<<"$installed" || missing+=("$package")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

@@ -59,7 +59,13 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/i8080-registers
 # Control-flow protection cannot be had on Debian 12: its C run-time objects lack the marking,
 # so the linker drops it from every program.
-hardening-check --nocfprotection "$program"
+# Branch protection (BTI and PAC) is AArch64's; the hardening-check of Debian 13 and later asks
+# for it on every architecture.
+not_here=(--nocfprotection)
+if [ "$(dpkg --print-architecture)" != arm64 ] && [[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
+    not_here+=(--nobranchprotection)
+fi
+hardening-check "${not_here[@]}" "$program"
 file "$program" | grep -q ", stripped" || { file "$program"; echo "the program is not stripped"; exit 1; }
 if readelf -d "$program" | grep -qE 'RPATH|RUNPATH'; then echo "the program carries a search path"; exit 1; fi
 echo "installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB; program $(stat -c %s "$program") bytes"

@@ -28,9 +28,11 @@ def check(condition, what):
 
 
 def children_by_role(window):
+    """The window's children by their role, as AT-SPI numbers it: the names it gives the roles
+    change between versions ("push button" is "button" in AT-SPI 2.56)."""
     found = {}
     for child in window:
-        found.setdefault(child.getRoleName(), {})[child.name] = child
+        found.setdefault(child.getRole(), {})[child.name] = child
     return found
 
 
@@ -93,22 +95,23 @@ def main():
 
         app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
         window = wait_for(lambda: accessible_window(app), 30, f"no accessible window {TITLE!r}")
-        check(window.getRoleName() == "frame", f"window role is {window.getRoleName()!r}")
+        check(window.getRole() == pyatspi.ROLE_FRAME, f"window role is {window.getRoleName()!r}")
 
         roles = children_by_role(window)
-        fields = roles.get("text", {})
+        fields = roles.get(pyatspi.ROLE_TEXT, {})
         check(set(fields) == set(FIELDS), f"fields announced as {sorted(fields)}")
         for label, zeros in FIELDS.items():
             check(text_of(fields[label]) == zeros, f"{label} reads {text_of(fields[label])!r}")
 
-        boxes = roles.get("check box", {})
+        boxes = roles.get(pyatspi.ROLE_CHECK_BOX, {})
         check(len(boxes) == 8, f"{len(boxes)} check boxes")
         check("Mark beside B Register" in boxes, f"check boxes: {sorted(boxes)}")
-        check({"RESET", "CLEAR", "Modify", "Apply PC to Address"} <= set(roles.get("push button", {})),
-              f"buttons: {sorted(roles.get('push button', {}))}")
-        check(len(roles.get("radio button", {})) == 24, "radio buttons missing")
-        check("Increment Register Pair" in roles.get("panel", {}) or
-              "Increment Register Pair" in roles.get("grouping", {}), f"frames: {sorted(roles)}")
+        check({"RESET", "CLEAR", "Modify", "Apply PC to Address"} <= set(roles.get(pyatspi.ROLE_PUSH_BUTTON, {})),
+              f"buttons: {sorted(roles.get(pyatspi.ROLE_PUSH_BUTTON, {}))}")
+        check(len(roles.get(pyatspi.ROLE_RADIO_BUTTON, {})) == 24, "radio buttons missing")
+        check("Increment Register Pair" in roles.get(pyatspi.ROLE_PANEL, {}) or
+              "Increment Register Pair" in roles.get(pyatspi.ROLE_GROUPING, {}),
+              f"frames: {sorted(str(role) for role in roles)}")
 
         # An insertion through the screen reader keeps the program counter's limit: cut to
         # the room left, and refused whole when there is none.
@@ -142,13 +145,13 @@ def main():
                      f"B Register reads {text_of(register)!r}, not {expected!r}")
         editing.setTextContents("00000000")
 
-        press(roles["radio button"]["Increment B"])
+        press(roles[pyatspi.ROLE_RADIO_BUTTON]["Increment B"])
         wait_for(lambda: text_of(fields["B Register"]) == "00000001", 5,
                  f"Increment B left B Register at {text_of(fields['B Register'])!r}")
-        press(roles["push button"]["Apply BC to Address"])
-        press(roles["push button"]["CLEAR"])
+        press(roles[pyatspi.ROLE_PUSH_BUTTON]["Apply BC to Address"])
+        press(roles[pyatspi.ROLE_PUSH_BUTTON]["CLEAR"])
         wait_for(lambda: all(text_of(fields[label]) == "" for label in FIELDS), 5, "CLEAR left text")
-        press(roles["push button"]["RESET"])
+        press(roles[pyatspi.ROLE_PUSH_BUTTON]["RESET"])
         wait_for(lambda: all(text_of(fields[label]) == zeros for label, zeros in FIELDS.items()), 5,
                  "RESET did not restore the zeros")
         print("accessible: 13 fields by their labels, 8 named check boxes, 24 radio buttons; "

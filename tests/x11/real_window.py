@@ -31,6 +31,18 @@ def window_title(conn, window):
     return None
 
 
+def innermost_titled(conn, window):
+    """The program's own window at or inside the one given: mutter 48 gives the frame it
+    draws the client's title too, so the client is the innermost window with the title."""
+    pending = list(window.query_tree().children)
+    while pending:
+        inner = pending.pop()
+        if window_title(conn, inner) == TITLE:
+            return innermost_titled(conn, inner)
+        pending.extend(inner.query_tree().children)
+    return window
+
+
 def find_window(conn, timeout=20.0, poll=0.1):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -39,7 +51,7 @@ def find_window(conn, timeout=20.0, poll=0.1):
             window = pending.pop()
             try:
                 if window_title(conn, window) == TITLE and window.get_attributes().map_state == X.IsViewable:
-                    return window
+                    return innermost_titled(conn, window)
                 pending.extend(window.query_tree().children)
             except Exception:  # a window that went away while we looked
                 continue

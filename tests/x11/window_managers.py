@@ -35,8 +35,8 @@ import Xlib.ext
 from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
-from real_window import OUTER, TITLE, close, window_title
-from xsession import spawn_group, start_xvfb, stop_all, wait_for
+from real_window import OUTER, TITLE, close, innermost_titled, window_title
+from xsession import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
 
 # python3-xlib 0.33 can fail to set up RANDR's events on Xwayland's display; none is needed.
 Xlib.ext.__extensions__ = [ext for ext in Xlib.ext.__extensions__ if ext[0] != "RANDR"]
@@ -64,8 +64,8 @@ def controls_extent(layout):
 class Manager:
     """A window manager of the matrix: its name, how to start it, its settings folder, and
     whether it answers a frame request for a window it does not manage yet (measured: kwin
-    does not offer to, fluxbox offers but answers only for windows it manages, weston
-    reports no frame at all)."""
+    does not offer to, fluxbox offers but answers only for windows it manages, weston 10
+    reports no frame at all, weston 14 one it draws itself)."""
 
     def __init__(self, name, command, answers=False, settings=None, xwayland=False,
                  composites=False):
@@ -163,6 +163,7 @@ class Session:
         if self.server:
             self.server.terminate()
             self.server.wait()
+        unmount_under(self.home)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
@@ -205,6 +206,7 @@ class Start:
         while pending:
             window = pending.pop()
             if window_title(self.conn, window) == TITLE:
+                window = innermost_titled(self.conn, window)
                 self.client = window
                 self.watch(window)
                 self.read_opacity()
@@ -442,8 +444,9 @@ def run_start(session, program, extent, row, busy):
               f"{', composited' if start.composited else ''}", flush=True)
         row.starts += 1
         row.sized_before_map += sized_before_map
-        # Weston places windows itself and reports no frame: only the rest is asked of it.
-        placed = frame == OUTER or (session.manager.xwayland and frame == client)
+        # Weston places windows itself, with a frame (weston 14) or none (weston 10): where it
+        # puts them is not asked of it, only the rest.
+        placed = frame == OUTER or session.manager.xwayland
         row.placed += placed
         row.without_hop += not start.hops
         unclipped = client[2] >= extent[0] and client[3] >= extent[1]

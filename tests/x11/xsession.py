@@ -2,6 +2,8 @@
 """An X server of the test's own: Xvfb on the first free display."""
 
 import os
+import re
+import shutil
 import signal
 import subprocess
 import time
@@ -71,3 +73,28 @@ def stop_all(processes):
         if group:
             # What the leader started may outlive it in the group.
             _signal(process, signal.SIGKILL, group)
+
+
+def _mount_points():
+    with open("/proc/self/mountinfo", encoding="utf-8") as mounts:
+        # The fifth field, with spaces and the like written as octal escapes.
+        return [re.sub(r"\\([0-7]{3})", lambda m: chr(int(m.group(1), 8)), line.split()[4])
+                for line in mounts]
+
+
+def unmount_under(folder):
+    """Unmounts what the test's services left mounted inside its folder: the document portal,
+    which the settings portal starts, mounts a FUSE file system at $XDG_RUNTIME_DIR/doc that
+    outlives it when it is ended. Call it once those services are stopped."""
+    folder = os.path.realpath(folder)
+    left = [point for point in _mount_points() if point == folder or point.startswith(folder + "/")]
+    tool = shutil.which("fusermount3") or shutil.which("fusermount")
+    for point in sorted(left, key=len, reverse=True):
+        if tool:
+            subprocess.run([tool, "-u", "-z", point], check=False, stderr=subprocess.DEVNULL)
+        if point in _mount_points():
+            subprocess.run(["umount", "-l", point], check=False, stderr=subprocess.DEVNULL)
+    still = [point for point in _mount_points() if point == folder or point.startswith(folder + "/")]
+    if still:
+        raise AssertionError(f"still mounted after the test: {still}")
+    return left
