@@ -23,7 +23,7 @@ import uuid
 from Xlib import display
 
 from real_window import find_window
-from xsession import spawn_group, start_xvfb, stop_all, wait_for
+from xsession import mounts_under, spawn_group, start_xvfb, stop_all, unmount_under, wait_for
 
 from color_scheme_portal import Frame
 
@@ -63,11 +63,6 @@ def marked_processes(mark):
         except OSError:
             continue
     return found
-
-
-def mounts_under(folder):
-    with open("/proc/self/mountinfo") as mountinfo:
-        return [line.split()[4] for line in mountinfo if line.split()[4].startswith(folder)]
 
 
 class Run:
@@ -112,9 +107,7 @@ class Run:
         stop_all(self.processes)
         for pid, _ in marked_processes(mark):
             os.kill(pid, 9)
-        # A document portal killed before it unmounted leaves its mount behind.
-        for mount in mounts_under(os.path.dirname(self.runtime)):
-            subprocess.run(["fusermount3", "-u", "-z", mount], stderr=subprocess.DEVNULL)
+        unmount_under(os.path.dirname(self.runtime))
 
 
 def outside_a_session(program, folder):

@@ -82,19 +82,24 @@ def _mount_points():
                 for line in mounts]
 
 
+def mounts_under(folder):
+    """The mount points inside the folder, or the folder itself where it is one."""
+    folder = os.path.realpath(folder)
+    return [point for point in _mount_points() if point == folder or point.startswith(folder + "/")]
+
+
 def unmount_under(folder):
     """Unmounts what the test's services left mounted inside its folder: the document portal,
     which the settings portal starts, mounts a FUSE file system at $XDG_RUNTIME_DIR/doc that
     outlives it when it is ended. Call it once those services are stopped."""
-    folder = os.path.realpath(folder)
-    left = [point for point in _mount_points() if point == folder or point.startswith(folder + "/")]
+    left = mounts_under(folder)
     tool = shutil.which("fusermount3") or shutil.which("fusermount")
     for point in sorted(left, key=len, reverse=True):
         if tool:
             subprocess.run([tool, "-u", "-z", point], check=False, stderr=subprocess.DEVNULL)
         if point in _mount_points():
             subprocess.run(["umount", "-l", point], check=False, stderr=subprocess.DEVNULL)
-    still = [point for point in _mount_points() if point == folder or point.startswith(folder + "/")]
+    still = mounts_under(folder)
     if still:
         raise AssertionError(f"still mounted after the test: {still}")
     return left
