@@ -173,10 +173,10 @@ std::optional<StepReport> PanelHistory::redo()
 // as taking one drops what could have been redone. The newest step stays, however large.
 void PanelHistory::keepWithinLimit()
 {
-    if (held <= byteLimit)
+    if (held <= limit)
         return;
     int dropped = 0;
-    for (qsizetype excess = held - byteLimit; excess > 0 && dropped < steps.count() - 1; ++dropped)
+    for (qsizetype excess = held - limit; excess > 0 && dropped < steps.count() - 1; ++dropped)
         excess -= static_cast<const FieldStep *>(steps.command(dropped))->bytes();
     struct Kept
     {

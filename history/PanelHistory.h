@@ -26,20 +26,23 @@ struct StepReport
 // command. Typing in one field is one step while it goes on; a pause, a move of the caret, a
 // selection or a move of the focus ends it. A change that changes nothing is no step. After
 // each step the characters it changed are marked in the fields, until the next step.
-// The history holds at most byteLimit bytes of texts, dropping its oldest steps first; the
-// newest step is never dropped, so one larger than that is kept alone.
+// The history holds at most byteLimit() bytes of texts (64 MiB unless set), dropping its
+// oldest steps first; the newest step is never dropped, so one larger than that is kept alone.
 class PanelHistory : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr qsizetype byteLimit = qsizetype(64) << 20;
+    static constexpr qsizetype defaultByteLimit = qsizetype(64) << 20;
     static constexpr int typingPauseMs = 1000;
 
     explicit PanelHistory(const QList<TEdit *> &fields, QObject *parent = nullptr);
 
     QUndoStack *stack() { return &steps; }
     qsizetype heldBytes() const { return held; }
+    qsizetype byteLimit() const { return limit; }
+    // Takes effect from the next step on.
+    void setByteLimit(qsizetype bytes) { limit = bytes; }
 
     // A command: gives each field its new text, as one step of what that changed.
     using NewText = std::pair<TEdit *, QString>;
@@ -64,6 +67,7 @@ private:
     bool marksShown = false;
     bool placingCaret = false;
     QHash<const TEdit *, QString> shownTexts;
+    qsizetype limit = defaultByteLimit;
     qsizetype held = 0; // before the steps, which count on it until they are gone
     QUndoStack steps;
     QElapsedTimer sinceTyped;

@@ -25,6 +25,10 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 constexpr qsizetype mebibyte = qsizetype(1) << 20;
+// Long texts, and the bound's tests at a sixteenth of its size, texts and bound alike: Qt lays
+// out a long text slowly. The texts are still longer than a line edit takes by default (32767).
+constexpr qsizetype scaledBound = PanelHistory::defaultByteLimit / 16;
+constexpr qsizetype scaledText = mebibyte / 16;
 
 // The start texts, or thirteen texts of one kind.
 Texts startTexts()
@@ -183,7 +187,7 @@ void tst_History::commandUndoneAndRedone_data()
     const Texts unicode = textsOf([](int i) { return QStringLiteral("Ω😀é\u0301%1").arg(i); });
     const Texts empty = textsOf([](int) { return QString(); });
     const Texts binary = textsOf([](int i) { return QString::number(i * 37 + 5, 2); });
-    const Texts huge = textsOf([](int i) { return QString(mebibyte, QLatin1Char(i % 2 ? '1' : 'x')); });
+    const Texts huge = textsOf([](int i) { return QString(scaledText, QLatin1Char(i % 2 ? '1' : 'x')); });
 
     const struct
     {
@@ -215,9 +219,9 @@ void tst_History::commandUndoneAndRedone_data()
             QTest::addRow("%s, %s", command.name, start.name) << start.texts << command.command << redoKey;
         }
     }
-    QTest::newRow("RESET, 1 MiB texts") << huge << pressing("RESET") << otherRedoKey;
-    QTest::newRow("CLEAR, 1 MiB texts") << huge << pressing("CLEAR") << redoKey;
-    QTest::newRow("Apply_PC, 1 MiB texts") << huge << pressing("Apply_PC_to_Address") << redoKey;
+    QTest::newRow("RESET, 64 Ki texts") << huge << pressing("RESET") << otherRedoKey;
+    QTest::newRow("CLEAR, 64 Ki texts") << huge << pressing("CLEAR") << redoKey;
+    QTest::newRow("Apply_PC, 64 Ki texts") << huge << pressing("Apply_PC_to_Address") << redoKey;
 }
 
 void tst_History::commandUndoneAndRedone()
@@ -461,35 +465,36 @@ void tst_History::thousandSteps()
     QCOMPARE(shown(form.get()), startTexts());
 }
 
-// Thirteen 1 MiB texts pasted in again and again: the history never holds more than its
+// Thirteen long texts pasted in again and again: the history never holds more than its
 // bound, drops its oldest steps first, and the newest still undo exactly.
 void tst_History::boundedByBytes()
 {
     PanelHistory *history = form->history();
+    history->setByteLimit(scaledBound);
     const auto pasteEverywhere = [&](QChar digit) {
-        QGuiApplication::clipboard()->setText(QString(mebibyte, digit));
+        QGuiApplication::clipboard()->setText(QString(scaledText, digit));
         for (const QString &name : registerFieldNames()) {
             TEdit *edit = field(form.get(), name);
             edit->setFocus(Qt::TabFocusReason);
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            QVERIFY(history->heldBytes() <= PanelHistory::byteLimit);
+            QVERIFY(history->heldBytes() <= history->byteLimit());
         }
     };
     pasteEverywhere(QLatin1Char('1'));
     for (int pair = 0; pair < 200; ++pair) {
         form->RESETClick(nullptr);
-        QVERIFY(history->heldBytes() <= PanelHistory::byteLimit);
+        QVERIFY(history->heldBytes() <= history->byteLimit());
         form->CLEARClick(nullptr);
-        QVERIFY(history->heldBytes() <= PanelHistory::byteLimit);
+        QVERIFY(history->heldBytes() <= history->byteLimit());
     }
     QCOMPARE(history->stack()->count(), 13 + 400);
     pasteEverywhere(QLatin1Char('0'));
     const Texts zeros = shown(form.get());
     pasteEverywhere(QLatin1Char('1'));
-    // Every paste of a 1 MiB text holds 2 MiB, the texts it found and left: the bound
-    // cannot keep all of them.
+    // Every paste holds twice its text, the texts it found and left: the bound cannot keep
+    // all of them.
     QVERIFY(history->stack()->count() < 13 + 400 + 26);
-    QVERIFY(history->heldBytes() > PanelHistory::byteLimit / 2);
+    QVERIFY(history->heldBytes() > history->byteLimit() / 2);
 
     for (int i = 0; i < 13; ++i)
         form->undoStep();
@@ -505,14 +510,15 @@ void tst_History::boundedByBytes()
 void tst_History::newestStepKeptWhateverItsSize()
 {
     PanelHistory *history = form->history();
+    history->setByteLimit(scaledBound);
     pressing("btnIncB", Qt::Key_Space)(form.get());
-    const qsizetype each = PanelHistory::byteLimit / qsizetype(sizeof(QChar)) / 13 + 1024;
+    const qsizetype each = scaledBound / qsizetype(sizeof(QChar)) / 13 + 1024;
     const Texts large = textsOf([each](int i) { return QString(each, QLatin1Char(i % 2 ? '1' : '0')); });
     setTexts(form.get(), large);
     pressing("CLEAR")(form.get());
     QCOMPARE(announced(form.get()), "all 13 registers cleared");
     QCOMPARE(history->stack()->count(), 1);
-    QVERIFY(history->heldBytes() > PanelHistory::byteLimit);
+    QVERIFY(history->heldBytes() > history->byteLimit());
 
     press(undoKey);
     QCOMPARE(announced(form.get()), "undid CLEAR, 13 registers back");
@@ -521,7 +527,7 @@ void tst_History::newestStepKeptWhateverItsSize()
     QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
     // The next step brings the bound back: the large one is the oldest now, and goes.
     pressing("RESET")(form.get());
-    QVERIFY(history->heldBytes() <= PanelHistory::byteLimit);
+    QVERIFY(history->heldBytes() <= history->byteLimit());
     QCOMPARE(history->stack()->count(), 1);
     press(undoKey);
     QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
