@@ -4,8 +4,8 @@
 #   scripts/debian-chroot.sh RELEASE FOLDER [COMMAND...]
 # makes FOLDER a minimal Debian RELEASE (debootstrap, from Debian's packages) unless it is one
 # already, copies the sources to /src in it, installs what they need (setup-debian.sh) and runs
-# COMMAND there, in /src. By default: the build, the headless tests and the desktop tests that
-# depend on Qt's behaviour. Whatever it mounts is unmounted at the end, on failure too.
+# COMMAND there, in /src. By default: the build (without the benchmarks), the headless tests
+# and the desktop tests that depend on Qt's behaviour; `true` only makes the chroot ready. Whatever it mounts is unmounted at the end, on failure too.
 # MIRROR names another Debian mirror.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 RELEASE FOLDER [COMMAND...]" >&2; exit 2; }
@@ -16,8 +16,9 @@ mirror=${MIRROR:-http://deb.debian.org/debian}
 sources=$(cd "$(dirname "$0")/.." && pwd)
 qt_behaviour_tests='^(tst_editing_x11|accessibility_bus|color_scheme_portal|history_keys)$'
 if [ $# -eq 0 ]; then
-    set -- bash -c "scripts/build.sh && ctest --test-dir build --output-on-failure --label-exclude desktop \
-        && ctest --test-dir build --output-on-failure --tests-regex '$qt_behaviour_tests'"
+    set -- bash -c "cmake -S . -B build -DI8080_BENCHMARKS=OFF && cmake --build build --parallel \$(nproc) \
+        && ctest --test-dir build --output-on-failure --label-exclude desktop --parallel \$(nproc) \
+        && ctest --test-dir build --output-on-failure --tests-regex '$qt_behaviour_tests' --parallel \$(nproc)"
 fi
 [ "$(id -u)" -eq 0 ] || { echo "$0: debootstrap and chroot need root" >&2; exit 1; }
 
