@@ -5,6 +5,7 @@
 #include "BinaryNumber.h"
 #include "FocusHint.h"
 #include "PanelHistory.h"
+#include "PanelText.h"
 #include "PanelZoom.h"
 #include "RegisterHint.h"
 #include "RegisterWords.h"
@@ -281,25 +282,36 @@ void TForm1::redoStep()
         announce(tr("nothing to redo"));
 }
 
-QString TForm1::report(bool forSpeech) const
+QString TForm1::panelText() const
+{
+    QString text;
+    for (const auto &field : registerFields) {
+        const TEdit *edit = this->*field.edit;
+        text += panelTextLine(edit->accessibleName(), edit->text(), readings(edit->text(), field.width, false))
+            + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString TForm1::spokenPanel() const
 {
     QStringList lines;
     for (const auto &field : registerFields) {
         const TEdit *edit = this->*field.edit;
-        lines << stateLine(edit->accessibleName(), edit->text(), field.width, forSpeech);
+        lines << stateLine(edit->accessibleName(), edit->text(), field.width, true);
     }
-    return lines.join(forSpeech ? QStringLiteral("; ") : QStringLiteral("\n"));
+    return lines.join(QStringLiteral("; "));
 }
 
 void TForm1::copyReport()
 {
-    QGuiApplication::clipboard()->setText(report() + QLatin1Char('\n'));
+    QGuiApplication::clipboard()->setText(panelText());
     announce(tr("all %1 registers copied").arg(registerFields.size()));
 }
 
 void TForm1::readReport()
 {
-    announce(report(true));
+    announce(spokenPanel());
 }
 
 // Made at the first announcement, so that a screen reader meets no stray child before.

@@ -21,9 +21,11 @@ public:
 
     PanelHistory *history() const { return panelHistory; }
     PanelZoom *panelZoom() const { return zoom; }
-    // The whole panel as text, a line a field in panel order: its name, its text and, for
-    // binary digits, their value; shortened for speech.
-    QString report(bool forSpeech = false) const;
+    // The whole panel as text, a line a field in panel order (PanelText.h): its name, its
+    // text quoted and, for binary digits, their value.
+    QString panelText() const;
+    // The same in words for a screen reader, long texts shortened, an empty one "empty".
+    QString spokenPanel() const;
 
 public slots:
     void Apply_PC_to_AddressClick(TObject *Sender);

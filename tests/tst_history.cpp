@@ -861,19 +861,19 @@ void tst_History::report_data()
 
     QTest::newRow("start") << startTexts()
                            << QStringList{
-                                  "Address Lines: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "Program Counter: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "Data Lines: 00000000, hexadecimal 00, decimal 0",
-                                  "Accumulator: 00000000, hexadecimal 00, decimal 0",
-                                  "B Register: 00000000, hexadecimal 00, decimal 0",
-                                  "C Register: 00000000, hexadecimal 00, decimal 0",
-                                  "D Register: 00000000, hexadecimal 00, decimal 0",
-                                  "E Register: 00000000, hexadecimal 00, decimal 0",
-                                  "H Register: 00000000, hexadecimal 00, decimal 0",
-                                  "L Register: 00000000, hexadecimal 00, decimal 0",
-                                  "BC Register: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "DE Register: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "HL Register: 0000000000000000, hexadecimal 0000, decimal 0",
+                                  "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "Data Lines: \"00000000\", hexadecimal 00, decimal 0",
+                                  "Accumulator: \"00000000\", hexadecimal 00, decimal 0",
+                                  "B Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "C Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "D Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "E Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "H Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "L Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
                               };
     Texts mixed = startTexts();
     mixed[0] = "1111111111111111";
@@ -883,21 +883,43 @@ void tst_History::report_data()
     mixed[6] = "101";
     mixed[10] = "Ω 1";
     QStringList lines{
-        "Address Lines: 1111111111111111, hexadecimal FFFF, decimal 65535",
-        "Program Counter: 0000000000000000, hexadecimal 0000, decimal 0",
-        "Data Lines: empty",
-        "Accumulator: 00000000, hexadecimal 00, decimal 0",
-        "B Register: 00001111, hexadecimal 0F, decimal 15",
-        "C Register: 12ab",
-        "D Register: 101, hexadecimal 05, decimal 5",
-        "E Register: 00000000, hexadecimal 00, decimal 0",
-        "H Register: 00000000, hexadecimal 00, decimal 0",
-        "L Register: 00000000, hexadecimal 00, decimal 0",
-        "BC Register: Ω 1",
-        "DE Register: 0000000000000000, hexadecimal 0000, decimal 0",
-        "HL Register: 0000000000000000, hexadecimal 0000, decimal 0",
+        "Address Lines: \"1111111111111111\", hexadecimal FFFF, decimal 65535",
+        "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0",
+        "Data Lines: \"\"",
+        "Accumulator: \"00000000\", hexadecimal 00, decimal 0",
+        "B Register: \"00001111\", hexadecimal 0F, decimal 15",
+        "C Register: \"12ab\"",
+        "D Register: \"101\", hexadecimal 05, decimal 5",
+        "E Register: \"00000000\", hexadecimal 00, decimal 0",
+        "H Register: \"00000000\", hexadecimal 00, decimal 0",
+        "L Register: \"00000000\", hexadecimal 00, decimal 0",
+        "BC Register: \"Ω 1\"",
+        "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+        "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
     };
     QTest::newRow("mixed") << mixed << lines;
+
+    // Texts that unquoted lines would confuse: the word empty and none, a line break, quotes.
+    Texts alike = startTexts();
+    alike[2] = "empty";
+    alike[3] = "";
+    alike[4] = "0000\n1111";
+    alike[5] = "\"quoted\", hexadecimal 0F";
+    alike[6] = "back\\slash\\n";
+    alike[7] = "\t\r\u0007";
+    alike[8] = "𝄞 \u2028";
+    alike[9] = QString(1, QChar(0xd834));
+    lines[2] = "Data Lines: \"empty\"";
+    lines[3] = "Accumulator: \"\"";
+    lines[4] = "B Register: \"0000\\n1111\"";
+    lines[5] = "C Register: \"\\\"quoted\\\", hexadecimal 0F\"";
+    lines[6] = "D Register: \"back\\\\slash\\\\n\"";
+    lines[7] = "E Register: \"\\t\\r\\u0007\"";
+    lines[8] = "H Register: \"𝄞 \\u2028\"";
+    lines[9] = "L Register: \"\\uD834\"";
+    lines[10] = "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0";
+    lines[0] = "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0";
+    QTest::newRow("texts read alike without quotes") << alike << lines;
 }
 
 void tst_History::report()
@@ -905,7 +927,7 @@ void tst_History::report()
     QFETCH(Texts, texts);
     QFETCH(QStringList, lines);
     setTexts(form.get(), texts);
-    QCOMPARE(form->report().split('\n'), lines);
+    QCOMPARE(form->panelText(), lines.join('\n') + '\n');
 }
 
 // Ctrl+Shift+C puts the whole panel on the clipboard, each text whole; Ctrl+Shift+R says it,
@@ -918,8 +940,8 @@ void tst_History::copiedAndRead()
     QGuiApplication::clipboard()->clear();
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, form->report() + '\n');
-    QVERIFY(copied.contains("HL Register: " + long_ + ", hexadecimal "));
+    QCOMPARE(copied, form->panelText());
+    QVERIFY(copied.contains("HL Register: \"" + long_ + "\", hexadecimal "));
     QCOMPARE(announced(form.get()), "all 13 registers copied");
     QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000000");
 
