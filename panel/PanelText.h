@@ -7,7 +7,7 @@
 
 #include <utility>
 
-// The whole panel as text, a line a field, as Ctrl+Shift+C writes it, to be read back:
+// The whole panel as text, a line a field, as Ctrl+Shift+C writes it and Ctrl+Shift+V reads it:
 //
 //   B Register: "00001111", hexadecimal 0F, decimal 15
 //   Data Lines: ""

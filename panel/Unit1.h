@@ -60,6 +60,7 @@ public slots:
     void redoStep();
     void copyReport();
     void readReport();
+    void pastePanel();
     void zoomIn();
     void zoomOut();
     void zoomReset();
@@ -78,6 +79,8 @@ private:
     int widthOf(const TEdit *field) const;
     // Tells a screen reader what a command did, without moving the focus.
     void announce(const QString &message);
+    // Says and shows, beside the focus, why a command did nothing, with a beep.
+    void refuse(const QString &why);
 
     Announcer *announcer = nullptr;
     PanelHistory *panelHistory = nullptr;
