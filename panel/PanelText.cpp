@@ -54,6 +54,9 @@ std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
         case 'n': quoted.text += QLatin1Char('\n'); break;
         case 'r': quoted.text += QLatin1Char('\r'); break;
         case 't': quoted.text += QLatin1Char('\t'); break;
+        case 'b': quoted.text += QLatin1Char('\b'); break;
+        case 'f': quoted.text += QLatin1Char('\f'); break;
+        case '/': quoted.text += QLatin1Char('/'); break;
         case 'u': {
             bool isHex = at + 4 < line.size();
             const uint unit = isHex ? line.mid(at + 1, 4).toUInt(&isHex, 16) : 0;

@@ -20,6 +20,8 @@
 // paragraph separators, the byte order mark and a surrogate without its pair, which tools
 // on the way would drop or take for a line's end. Every other character, beyond the Basic
 // Multilingual Plane too, stands as it is. So every text reads back exactly as it was.
+// The quoted text is a JSON string as well: a script reads it with any JSON reader, and what
+// a JSON writer makes of a text (\b, \f and \/ too) is read back here.
 // Reading, blank lines and a carriage return ending a line are passed over.
 
 QString quotedText(const QString &text);

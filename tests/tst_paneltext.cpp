@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelText.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -44,6 +46,8 @@ private slots:
     void quoted();
     void readsBack_data();
     void readsBack();
+    void jsonReadsIt_data();
+    void jsonReadsIt();
     void read_data();
     void read();
     void refused_data();
@@ -115,6 +119,32 @@ void tst_PanelText::readsBack()
     QVERIFY(reading.texts.front().second == text); // not printed: a mebibyte
 }
 
+void tst_PanelText::jsonReadsIt_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("quotes and backslashes") << R"(\"\\"\)";
+    QTest::newRow("line breaks and tabs") << "a\nb\r\nc\t";
+    QTest::newRow("every control character") << [] {
+        QString controls;
+        for (char16_t unit = 0; unit < 0x20; ++unit)
+            controls += QChar(unit);
+        return controls + QChar(0x7f) + QChar(0x85);
+    }();
+    QTest::newRow("separators and the byte order mark") << QString::fromUtf16(u"\u2028\u2029\ufeff");
+    QTest::newRow("beyond the basic plane") << "𝄞😀 Ωé\u0301";
+}
+
+// What a script's JSON reader makes of a quoted text is the text.
+void tst_PanelText::jsonReadsIt()
+{
+    QFETCH(QString, text);
+    const QJsonDocument document = QJsonDocument::fromJson(('[' + quotedText(text) + ']').toUtf8());
+    QVERIFY(document.isArray());
+    QCOMPARE(document.array().at(0).toString(), text);
+}
+
 void tst_PanelText::read_data()
 {
     QTest::addColumn<QString>("panelText");
@@ -139,6 +169,7 @@ void tst_PanelText::read_data()
     QTest::newRow("the word empty") << R"(Data Lines: "empty")" << FieldTexts{{2, "empty"}};
     QTest::newRow("every escape") << R"(Data Lines: "\"\\\n\r\t\u0041\u00e9")"
                                   << FieldTexts{{2, "\"\\\n\r\tAé"}};
+    QTest::newRow("what a JSON writer escapes too") << R"(Data Lines: "\b\f\/")" << FieldTexts{{2, "\b\f/"}};
     QTest::newRow("a pair escaped") << R"(Data Lines: "\uD834\uDD1E")" << FieldTexts{{2, "𝄞"}};
     QTest::newRow("a colon and a comma in the text") << R"(B Register: "a: b, c")" << FieldTexts{{0, "a: b, c"}};
     QTest::newRow("the program counter at its limit") << R"(Program Counter: "0123456789abcdef")"
