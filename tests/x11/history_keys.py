@@ -4,7 +4,9 @@
 program in Xvfb under openbox, xclip reads what the program puts on the clipboard.
 
 Types into two fields, clicks CLEAR, presses Ctrl+Z with the focus on the CLEAR button and
-reads the whole panel back with Ctrl+Shift+C; shows a field's hint with Ctrl+F1 and hides it
+reads the whole panel back with Ctrl+Shift+C; copies the panel with Ctrl+Shift+C into xclip,
+clicks CLEAR and pastes it back from xclip with Ctrl+Shift+V, and pastes a text naming no
+register, which changes nothing and shows why; shows a field's hint with Ctrl+F1 and hides it
 with Escape. With --screenshot FILE it also saves the window just after Increment B, its
 flipped bits marked, as a PNG."""
 
@@ -186,7 +188,37 @@ def main():
         check(set(session.panel().values()) == {""}, "Ctrl+Shift+Z cleared them again")
         session.keys("ctrl+z")
 
+        # Texts that a line a field would lose without its quotes, then the panel out and back.
+        session.click("nmeDATA")
+        session.keys("ctrl+a")
+        session.type("empty")
+        session.click("nmeCreg")
+        session.keys("ctrl+a")
+        session.type('say "hi", hexadecimal 0F \\n')
+        session.click("nmeACC")
+        session.keys("ctrl+a", "BackSpace")
+        before = session.panel()
+        print(f"before CLEAR: Data Lines {before['Data Lines']!r}, C {before['C Register']!r}, "
+              f"Accumulator {before['Accumulator']!r}")
+        check(before["Data Lines"] == "empty" and before["C Register"] == 'say "hi", hexadecimal 0F \\n'
+              and before["Accumulator"] == "", "the typed texts are in the fields")
+        copied = session.copied()
+        session.click("CLEAR")
+        holder = session.hold_clipboard(copied)
+        session.keys("ctrl+shift+v")
+        after = session.panel()
+        session.let_go(holder)
+        check(after == before, "Ctrl+Shift+V from xclip put every field back as Ctrl+Shift+C copied it")
+
+        holder = session.hold_clipboard('B Register: "1"\nQ: "1"\n')
+        session.keys("ctrl+shift+v")
+        wait_for(session.tooltip_shown, 10, "a bad paste showed no reason")
+        print("ok: a paste naming register Q showed why it was refused")
+        check(session.panel() == before, "a bad paste changed nothing")
+        session.let_go(holder)
         session.click("nmeBCreg")
+        wait_for(lambda: not session.tooltip_shown(), 10, "a click did not hide the reason")
+
         session.keys("ctrl+F1")
         wait_for(session.tooltip_shown, 10, "Ctrl+F1 showed no hint")
         print("ok: Ctrl+F1 showed the hint of the BC register")
