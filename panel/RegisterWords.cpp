@@ -33,13 +33,20 @@ QString changeWords(const QString &name, const QString &before, const QString &a
     return words;
 }
 
-QString stateLine(const QString &name, const QString &text, int width, bool forSpeech)
+QString readings(const QString &text, int width, bool forSpeech)
 {
     const auto shown = [forSpeech](const QString &part) { return forSpeech ? spokenText(part) : part; };
+    if (const auto hex = fieldHex(text, width))
+        return tr("hexadecimal %1, decimal %2").arg(shown(*hex), shown(*binaryToDecimal(text)));
+    return QString();
+}
+
+QString stateLine(const QString &name, const QString &text, int width, bool forSpeech)
+{
     if (text.isEmpty())
         return tr("%1: empty").arg(name);
-    QString line = tr("%1: %2").arg(name, shown(text));
-    if (const auto hex = fieldHex(text, width))
-        line += tr(", hexadecimal %1, decimal %2").arg(shown(*hex), shown(*binaryToDecimal(text)));
+    QString line = tr("%1: %2").arg(name, forSpeech ? spokenText(text) : text);
+    if (const QString values = readings(text, width, forSpeech); !values.isEmpty())
+        line += QLatin1String(", ") + values;
     return line;
 }

@@ -12,6 +12,10 @@ QString spokenText(const QString &text);
 // both texts are binary digits.
 QString changeWords(const QString &name, const QString &before, const QString &after, int width);
 
+// "hexadecimal 0F, decimal 15" where the text is binary digits, else nothing. Shortened as
+// spokenText for speech, else whole.
+QString readings(const QString &text, int width, bool forSpeech);
+
 // "B Register: 00001111, hexadecimal 0F, decimal 15", "Data Lines: empty"; a text that is no
 // binary number as it stands. Shortened as spokenText for speech, else whole.
 QString stateLine(const QString &name, const QString &text, int width, bool forSpeech);

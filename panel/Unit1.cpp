@@ -5,6 +5,7 @@
 #include "BinaryNumber.h"
 #include "FocusHint.h"
 #include "PanelHistory.h"
+#include "PanelText.h"
 #include "PanelZoom.h"
 #include "RegisterHint.h"
 #include "RegisterWords.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QToolTip>
 
 #include <algorithm>
@@ -103,6 +105,7 @@ void TForm1::addActions()
         {redoKeys, &TForm1::redoStep},
         {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, &TForm1::copyReport},
         {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TForm1::readReport},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}, &TForm1::pastePanel},
         // Ctrl+= is Ctrl+Plus without the Shift that most layouts need for the plus.
         {withKeys(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Equal)}), &TForm1::zoomIn},
         {QKeySequence::keyBindings(QKeySequence::ZoomOut), &TForm1::zoomOut},
@@ -281,25 +284,59 @@ void TForm1::redoStep()
         announce(tr("nothing to redo"));
 }
 
-QString TForm1::report(bool forSpeech) const
+QString TForm1::panelText() const
+{
+    QString text;
+    for (const auto &field : registerFields) {
+        const TEdit *edit = this->*field.edit;
+        text += panelTextLine(edit->accessibleName(), edit->text(), readings(edit->text(), field.width, false))
+            + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString TForm1::spokenPanel() const
 {
     QStringList lines;
     for (const auto &field : registerFields) {
         const TEdit *edit = this->*field.edit;
-        lines << stateLine(edit->accessibleName(), edit->text(), field.width, forSpeech);
+        lines << stateLine(edit->accessibleName(), edit->text(), field.width, true);
     }
-    return lines.join(forSpeech ? QStringLiteral("; ") : QStringLiteral("\n"));
+    return lines.join(QStringLiteral("; "));
 }
 
 void TForm1::copyReport()
 {
-    QGuiApplication::clipboard()->setText(report() + QLatin1Char('\n'));
+    QGuiApplication::clipboard()->setText(panelText());
     announce(tr("all %1 registers copied").arg(registerFields.size()));
 }
 
 void TForm1::readReport()
 {
-    announce(report(true));
+    announce(spokenPanel());
+}
+
+// A field answers to its spoken name, its caption in the layout and its control's name.
+void TForm1::pastePanel()
+{
+    QList<NamedField> named;
+    for (const auto &field : registerFields) {
+        const TEdit *edit = this->*field.edit;
+        named.append({{edit->accessibleName(), (this->*field.label)->text(), edit->objectName()}, edit->userLimit()});
+    }
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    const PanelTextReading read = clip && clip->hasText()
+        ? readPanelText(clip->text(), named, PanelHistory::byteLimit)
+        : PanelTextReading{{}, tr("the clipboard holds no text")};
+    if (!read.refusal.isEmpty()) {
+        refuse(read.refusal);
+        return;
+    }
+    QList<PanelHistory::NewText> texts;
+    for (const auto &[index, text] : read.texts)
+        texts.append({this->*registerFields[std::size_t(index)].edit, text});
+    command(tr("paste of the panel"), texts, tr("%1 registers pasted"),
+            tr("nothing pasted: the registers already hold these texts"));
 }
 
 // Made at the first announcement, so that a screen reader meets no stray child before.
@@ -310,6 +347,14 @@ void TForm1::announce(const QString &message)
         announcer->show();
     }
     announcer->announce(message);
+}
+
+void TForm1::refuse(const QString &why)
+{
+    QApplication::beep();
+    const QWidget *beside = focusWidget() ? focusWidget() : this;
+    QToolTip::showText(beside->mapToGlobal(QPoint(0, beside->height())), why);
+    announce(why);
 }
 
 void TForm1::step(TEdit *field, int delta)

@@ -21,9 +21,11 @@ public:
 
     PanelHistory *history() const { return panelHistory; }
     PanelZoom *panelZoom() const { return zoom; }
-    // The whole panel as text, a line a field in panel order: its name, its text and, for
-    // binary digits, their value; shortened for speech.
-    QString report(bool forSpeech = false) const;
+    // The whole panel as text, a line a field in panel order (PanelText.h): its name, its
+    // text quoted and, for binary digits, their value.
+    QString panelText() const;
+    // The same in words for a screen reader, long texts shortened, an empty one "empty".
+    QString spokenPanel() const;
 
 public slots:
     void Apply_PC_to_AddressClick(TObject *Sender);
@@ -58,6 +60,7 @@ public slots:
     void redoStep();
     void copyReport();
     void readReport();
+    void pastePanel();
     void zoomIn();
     void zoomOut();
     void zoomReset();
@@ -76,6 +79,8 @@ private:
     int widthOf(const TEdit *field) const;
     // Tells a screen reader what a command did, without moving the focus.
     void announce(const QString &message);
+    // Says and shows, beside the focus, why a command did nothing, with a beep.
+    void refuse(const QString &why);
 
     Announcer *announcer = nullptr;
     PanelHistory *panelHistory = nullptr;

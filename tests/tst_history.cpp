@@ -147,6 +147,11 @@ private slots:
     void report_data();
     void report();
     void copiedAndRead();
+    void pastedBack_data();
+    void pastedBack();
+    void pasteIsOneStepSaid();
+    void badPasteChangesNothing_data();
+    void badPasteChangesNothing();
     void hintFromTheKeyboard();
     void shownHintFollowsTheText_data();
     void shownHintFollowsTheText();
@@ -867,19 +872,19 @@ void tst_History::report_data()
 
     QTest::newRow("start") << startTexts()
                            << QStringList{
-                                  "Address Lines: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "Program Counter: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "Data Lines: 00000000, hexadecimal 00, decimal 0",
-                                  "Accumulator: 00000000, hexadecimal 00, decimal 0",
-                                  "B Register: 00000000, hexadecimal 00, decimal 0",
-                                  "C Register: 00000000, hexadecimal 00, decimal 0",
-                                  "D Register: 00000000, hexadecimal 00, decimal 0",
-                                  "E Register: 00000000, hexadecimal 00, decimal 0",
-                                  "H Register: 00000000, hexadecimal 00, decimal 0",
-                                  "L Register: 00000000, hexadecimal 00, decimal 0",
-                                  "BC Register: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "DE Register: 0000000000000000, hexadecimal 0000, decimal 0",
-                                  "HL Register: 0000000000000000, hexadecimal 0000, decimal 0",
+                                  "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "Data Lines: \"00000000\", hexadecimal 00, decimal 0",
+                                  "Accumulator: \"00000000\", hexadecimal 00, decimal 0",
+                                  "B Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "C Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "D Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "E Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "H Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "L Register: \"00000000\", hexadecimal 00, decimal 0",
+                                  "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
                               };
     Texts mixed = startTexts();
     mixed[0] = "1111111111111111";
@@ -889,21 +894,43 @@ void tst_History::report_data()
     mixed[6] = "101";
     mixed[10] = "Ω 1";
     QStringList lines{
-        "Address Lines: 1111111111111111, hexadecimal FFFF, decimal 65535",
-        "Program Counter: 0000000000000000, hexadecimal 0000, decimal 0",
-        "Data Lines: empty",
-        "Accumulator: 00000000, hexadecimal 00, decimal 0",
-        "B Register: 00001111, hexadecimal 0F, decimal 15",
-        "C Register: 12ab",
-        "D Register: 101, hexadecimal 05, decimal 5",
-        "E Register: 00000000, hexadecimal 00, decimal 0",
-        "H Register: 00000000, hexadecimal 00, decimal 0",
-        "L Register: 00000000, hexadecimal 00, decimal 0",
-        "BC Register: Ω 1",
-        "DE Register: 0000000000000000, hexadecimal 0000, decimal 0",
-        "HL Register: 0000000000000000, hexadecimal 0000, decimal 0",
+        "Address Lines: \"1111111111111111\", hexadecimal FFFF, decimal 65535",
+        "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0",
+        "Data Lines: \"\"",
+        "Accumulator: \"00000000\", hexadecimal 00, decimal 0",
+        "B Register: \"00001111\", hexadecimal 0F, decimal 15",
+        "C Register: \"12ab\"",
+        "D Register: \"101\", hexadecimal 05, decimal 5",
+        "E Register: \"00000000\", hexadecimal 00, decimal 0",
+        "H Register: \"00000000\", hexadecimal 00, decimal 0",
+        "L Register: \"00000000\", hexadecimal 00, decimal 0",
+        "BC Register: \"Ω 1\"",
+        "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+        "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
     };
     QTest::newRow("mixed") << mixed << lines;
+
+    // Texts that unquoted lines would confuse: the word empty and none, a line break, quotes.
+    Texts alike = startTexts();
+    alike[2] = "empty";
+    alike[3] = "";
+    alike[4] = "0000\n1111";
+    alike[5] = "\"quoted\", hexadecimal 0F";
+    alike[6] = "back\\slash\\n";
+    alike[7] = "\t\r\u0007";
+    alike[8] = "𝄞 \u2028";
+    alike[9] = QString(1, QChar(0xd834));
+    lines[2] = "Data Lines: \"empty\"";
+    lines[3] = "Accumulator: \"\"";
+    lines[4] = "B Register: \"0000\\n1111\"";
+    lines[5] = "C Register: \"\\\"quoted\\\", hexadecimal 0F\"";
+    lines[6] = "D Register: \"back\\\\slash\\\\n\"";
+    lines[7] = "E Register: \"\\t\\r\\u0007\"";
+    lines[8] = "H Register: \"𝄞 \\u2028\"";
+    lines[9] = "L Register: \"\\uD834\"";
+    lines[10] = "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0";
+    lines[0] = "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0";
+    QTest::newRow("texts read alike without quotes") << alike << lines;
 }
 
 void tst_History::report()
@@ -911,7 +938,7 @@ void tst_History::report()
     QFETCH(Texts, texts);
     QFETCH(QStringList, lines);
     setTexts(form.get(), texts);
-    QCOMPARE(form->report().split('\n'), lines);
+    QCOMPARE(form->panelText(), lines.join('\n') + '\n');
 }
 
 // Ctrl+Shift+C puts the whole panel on the clipboard, each text whole; Ctrl+Shift+R says it,
@@ -924,8 +951,8 @@ void tst_History::copiedAndRead()
     QGuiApplication::clipboard()->clear();
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, form->report() + '\n');
-    QVERIFY(copied.contains("HL Register: " + long_ + ", hexadecimal "));
+    QCOMPARE(copied, form->panelText());
+    QVERIFY(copied.contains("HL Register: \"" + long_ + "\", hexadecimal "));
     QCOMPARE(announced(form.get()), "all 13 registers copied");
     QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000000");
 
@@ -935,6 +962,117 @@ void tst_History::copiedAndRead()
              qPrintable(said));
     QVERIFY(said.contains("HL Register: 11111111111111111111…11111111111111111111, hexadecimal"));
     QCOMPARE(said.count("; "), 12);
+}
+
+void tst_History::pastedBack_data()
+{
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<Action>("wipe");
+
+    QTest::newRow("start") << startTexts() << pressing("CLEAR");
+    QTest::newRow("every field empty") << textsOf([](int) { return QString(); }) << pressing("RESET");
+    const Texts everyKind{
+        "", "\"\\\n\r\t𝄞 x, y: z", "empty", "0000\n1111", "\"quoted\", hexadecimal 0F",
+        "back\\slash\\n", "\t\r\u0007\u007f", "𝄞😀 Ωé\u0301", QString(1, QChar(0xd834)) + "1",
+        "1" + QString(1, QChar(0xdd1e)), "\u2028\u2029\ufeff", "  spaces  ", "\\u0041",
+    };
+    QTest::newRow("every kind of text") << everyKind << pressing("CLEAR");
+    QTest::newRow("line breaks") << textsOf([](int i) { return QStringLiteral("\n%1\r\n").arg(i); })
+                                 << pressing("CLEAR");
+    // The program counter takes no more than 16 characters from a paste.
+    Texts huge = textsOf([](int i) { return QString(mebibyte, QLatin1Char(i % 2 ? '1' : '\n')); });
+    huge[1] = QString(16, QLatin1Char('"'));
+    QTest::newRow("a mebibyte each") << huge << pressing("CLEAR");
+}
+
+// Ctrl+Shift+C, a wipe, Ctrl+Shift+V: the thirteen texts as they were.
+void tst_History::pastedBack()
+{
+    QFETCH(Texts, texts);
+    QFETCH(Action, wipe);
+    setTexts(form.get(), texts);
+    field(form.get(), "nmeBreg")->setFocus(Qt::TabFocusReason);
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    wipe(form.get());
+    QVERIFY(shown(form.get()) != texts);
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QVERIFY(shown(form.get()) == texts); // not printed: a mebibyte each
+}
+
+// The fields named, by any of their names, set as one step, said; undone whole.
+void tst_History::pasteIsOneStepSaid()
+{
+    const QString pasted = "B Register: \"1\"\nC_Register: \"10\"\nnmeDreg: \"11\"\n"
+                           "Accumulator: \"100\", hexadecimal 04, decimal 4\nProgram Counter: \"101\"\n";
+    QGuiApplication::clipboard()->setText(pasted);
+    field(form.get(), "nmeHLreg")->setFocus(Qt::TabFocusReason);
+    const int steps = form->history()->stack()->count();
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    Texts expected = startTexts();
+    expected[4] = "1";
+    expected[5] = "10";
+    expected[6] = "11";
+    expected[3] = "100";
+    expected[1] = "101";
+    QCOMPARE(shown(form.get()), expected);
+    QCOMPARE(announced(form.get()), "5 registers pasted");
+    QCOMPARE(form->history()->stack()->count(), steps + 1);
+
+    press(undoKey);
+    QCOMPARE(shown(form.get()), startTexts());
+    QCOMPARE(announced(form.get()), "undid paste of the panel, 5 registers back");
+    press(redoKey);
+    QCOMPARE(shown(form.get()), expected);
+
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QCOMPARE(announced(form.get()), "nothing pasted: the registers already hold these texts");
+    QCOMPARE(form->history()->stack()->count(), steps + 1);
+}
+
+void tst_History::badPasteChangesNothing_data()
+{
+    QTest::addColumn<Action>("putOnClipboard");
+    QTest::addColumn<QString>("refusal");
+
+    const auto text = [](const QString &clip) {
+        return Action([clip](TForm1 *) { QGuiApplication::clipboard()->setText(clip); });
+    };
+    QTest::newRow("unknown name") << text("B Register: \"1\"\nData Lines: \"\"\nQ: \"1\"")
+                                  << "line 3: no register named Q";
+    QTest::newRow("a name twice") << text("B Register: \"1\"\nData Lines: \"\"\nB_Register: \"0\"")
+                                  << "line 3: B Register named twice, first on line 1";
+    QTest::newRow("not a panel's line") << text("B Register: \"1\"\n00001111")
+                                        << "line 2: no colon after a register's name";
+    QTest::newRow("the program counter over its limit")
+        << text("B Register: \"1\"\nnmePC: \"00000000000000000\"")
+        << "line 2: Program Counter takes at most 16 characters, not 17";
+    QTest::newRow("larger than the history's bound") << text(QString(PanelHistory::byteLimit / 2 + 1, QLatin1Char(' ')))
+                                                     << "the text is larger than the history's bound of 64 MiB";
+    QTest::newRow("no text") << Action([](TForm1 *) {
+        auto *data = new QMimeData;
+        data->setData("application/octet-stream", "B Register: \"1\"");
+        QGuiApplication::clipboard()->setMimeData(data);
+    }) << "the clipboard holds no text";
+    QTest::newRow("nothing") << Action([](TForm1 *) { QGuiApplication::clipboard()->clear(); })
+                             << "the clipboard holds no text";
+}
+
+// A paste that cannot be taken whole changes nothing and says why, shown beside the focus.
+void tst_History::badPasteChangesNothing()
+{
+    QFETCH(Action, putOnClipboard);
+    QFETCH(QString, refusal);
+    typeInto(form.get(), "nmeCreg", "1");
+    const Texts before = shown(form.get());
+    const int steps = form->history()->stack()->count();
+    putOnClipboard(form.get());
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QCOMPARE(shown(form.get()), before);
+    QCOMPARE(form->history()->stack()->count(), steps);
+    QCOMPARE(announced(form.get()), refusal);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), refusal);
+    QToolTip::hideText();
 }
 
 // Ctrl+F1 shows the hint of the control with the focus; Escape or a move of the focus hides it.

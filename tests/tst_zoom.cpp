@@ -8,12 +8,14 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -59,6 +61,58 @@ QSize controlsAt(const Snapshot &stored, int percent)
                  int(std::lround((taken.y() + taken.height()) * factor)));
 }
 
+QWidget *shownTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Opens one of the window's popups over the B register and gives it, shown.
+using PopupOpener = std::function<QWidget *(TForm1 &)>;
+
+QWidget *hintFromTheKeyboard(TForm1 &form)
+{
+    form.findChild<TEdit *>("nmeBreg")->setFocus(Qt::TabFocusReason);
+    press(&form, QKeySequence(Qt::CTRL | Qt::Key_F1));
+    return QTest::qWaitFor([] { return shownTip() != nullptr; }) ? shownTip() : nullptr;
+}
+
+QWidget *hoverHint(TForm1 &form)
+{
+    auto *field = form.findChild<TEdit *>("nmeBreg");
+    const QPoint resting(field->width() / 2, field->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, resting, field->mapToGlobal(resting));
+    QApplication::sendEvent(field, &hover);
+    return QTest::qWaitFor([] { return shownTip() != nullptr; }) ? shownTip() : nullptr;
+}
+
+QWidget *contextMenu(TForm1 &form)
+{
+    auto *field = form.findChild<TEdit *>("nmeBreg");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    return QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; })
+        ? QApplication::activePopupWidget()
+        : nullptr;
+}
+
+void closePopup(QWidget *popup)
+{
+    if (qobject_cast<QMenu *>(popup))
+        popup->close();
+    else
+        QToolTip::hideText();
+    QVERIFY(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+}
+
+int fontPixels(const QWidget *popup)
+{
+    return QFontInfo(popup->font()).pixelSize();
+}
+
 int stepAbove(int percent)
 {
     const auto larger = std::upper_bound(PanelZoom::steps.begin(), PanelZoom::steps.end(), percent);
@@ -66,6 +120,8 @@ int stepAbove(int percent)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PopupOpener)
 
 class tst_Zoom : public QObject
 {
@@ -86,6 +142,10 @@ private slots:
     void openHintFollowsItsControl();
     void hoverHintLeftWhereItIs_data();
     void hoverHintLeftWhereItIs();
+    void popupsTakeTheZoomedFont_data();
+    void popupsTakeTheZoomedFont();
+    void shownHintTakesTheZoomedFont_data();
+    void shownHintTakesTheZoomedFont();
     void fitsTheWorkArea_data();
     void fitsTheWorkArea();
 
@@ -97,8 +157,10 @@ private:
 
 void tst_Zoom::init()
 {
-    // Every warning fails, but the offscreen platform's about raising the hint's window.
-    QTest::failOnWarning(QRegularExpression(R"(^(?!This plugin does not support raise\(\)$))"));
+    // Every warning fails, but the offscreen platform's about raising the hint's window and
+    // the context menu's grab.
+    QTest::failOnWarning(QRegularExpression(
+        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
 }
@@ -336,6 +398,75 @@ void tst_Zoom::hoverHintLeftWhereItIs()
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), hint);
     QCOMPARE(tip->pos(), place);
+    QToolTip::hideText();
+}
+
+void tst_Zoom::popupsTakeTheZoomedFont_data()
+{
+    QTest::addColumn<PopupOpener>("open");
+    QTest::newRow("the hint of Ctrl+F1") << PopupOpener(hintFromTheKeyboard);
+    QTest::newRow("a hover hint") << PopupOpener(hoverHint);
+    QTest::newRow("a field's context menu") << PopupOpener(contextMenu);
+}
+
+// At 300 % a popup opened over the panel has a font three times the size, and its text room;
+// back at 100 %, and once the window is gone, the font it had.
+void tst_Zoom::popupsTakeTheZoomedFont()
+{
+    QFETCH(PopupOpener, open);
+    QWidget *popup = open(*form);
+    QVERIFY(popup);
+    const int stored = fontPixels(popup);
+    const QSize storedSize = popup->size();
+    closePopup(popup);
+
+    for (int step = 0; step < 6; ++step)
+        press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->panelZoom()->percent(), 300);
+    popup = open(*form);
+    QVERIFY(popup);
+    QVERIFY2(std::abs(fontPixels(popup) - 3 * stored) <= 1,
+             qPrintable(QStringLiteral("%1 pixels at 300 %, %2 at 100 %").arg(fontPixels(popup)).arg(stored)));
+    QVERIFY(popup->width() > 2 * storedSize.width() && popup->height() > 2 * storedSize.height());
+    closePopup(popup);
+
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    popup = open(*form);
+    QVERIFY(popup);
+    QCOMPARE(fontPixels(popup), stored);
+    closePopup(popup);
+
+    press(form.get(), QKeySequence::ZoomIn);
+    form.reset();
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(form.get()));
+    popup = open(*form);
+    QVERIFY(popup);
+    QCOMPARE(fontPixels(popup), stored);
+    closePopup(popup);
+}
+
+void tst_Zoom::shownHintTakesTheZoomedFont_data()
+{
+    QTest::addColumn<PopupOpener>("open");
+    QTest::newRow("the hint of Ctrl+F1") << PopupOpener(hintFromTheKeyboard);
+    QTest::newRow("a hover hint") << PopupOpener(hoverHint);
+}
+
+// A hint that shows while the panel zooms takes the new font and the room its text needs.
+void tst_Zoom::shownHintTakesTheZoomedFont()
+{
+    QFETCH(PopupOpener, open);
+    QWidget *tip = open(*form);
+    QVERIFY(tip);
+    const int stored = fontPixels(tip);
+    press(form.get(), QKeySequence::ZoomIn);
+    press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->panelZoom()->percent(), 150);
+    QCOMPARE(shownTip(), tip);
+    QVERIFY2(std::abs(fontPixels(tip) - stored * 3 / 2) <= 1,
+             qPrintable(QStringLiteral("%1 pixels at 150 %, %2 at 100 %").arg(fontPixels(tip)).arg(stored)));
+    QCOMPARE(tip->size(), tip->sizeHint());
     QToolTip::hideText();
 }
 

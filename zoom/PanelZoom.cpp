@@ -4,6 +4,7 @@
 #include "ClassicMetricsStyle.h"
 #include "WorkArea.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWheelEvent>
@@ -29,6 +30,28 @@ QRect scaled(const QRect &rect, int percent)
 
 constexpr int wheelNotch = 120;
 
+// The popups a window shows, by the class Qt looks their fonts up by.
+constexpr std::array popupClasses{"QTipLabel", "QMenu"};
+
+QFont scaled(QFont font, int percent)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(scaled(font.pixelSize(), percent));
+    else
+        font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    return font;
+}
+
+// The label QToolTip shows, by the name Qt gives it (and style sheets use).
+QWidget *shownTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PanelZoom::PanelZoom(QWidget *window)
@@ -38,7 +61,17 @@ PanelZoom::PanelZoom(QWidget *window)
         if (!control->isWindow())
             stored.append({control, control->geometry()});
     }
+    for (const char *className : popupClasses)
+        popupFonts.append({className, QApplication::font(className)});
     window->installEventFilter(this);
+}
+
+PanelZoom::~PanelZoom()
+{
+    if (current != 100) {
+        current = 100;
+        scalePopupFonts();
+    }
 }
 
 void PanelZoom::zoomIn()
@@ -128,6 +161,18 @@ void PanelZoom::scaleControls()
             control->move(place.topLeft());
         else
             control->setGeometry(place);
+    }
+    scalePopupFonts();
+}
+
+void PanelZoom::scalePopupFonts()
+{
+    for (const auto &[className, font] : std::as_const(popupFonts))
+        QApplication::setFont(current == 100 ? font : scaled(font, current), className);
+    // A tip that shows keeps the font it was made with.
+    if (QWidget *tip = shownTip()) {
+        tip->setFont(QApplication::font(tip));
+        tip->resize(tip->sizeHint());
     }
 }
 

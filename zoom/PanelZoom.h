@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,10 @@ class QWidget;
 // maximised or full-screen window keeps its size, and zooms no further than its controls fit
 // in it. 100 % is exactly the stored layout, taken when the zoom is made. Ctrl with the mouse
 // wheel steps too, a step a notch.
+// The window's popups, its tooltips and context menus, take their fonts by the same factor,
+// for the whole application and back when the zoom goes: Qt gives a popup window the
+// application's font for its class, not its parent's. A tooltip that shows is fitted to its
+// text in the new font where it stands.
 class PanelZoom : public QObject
 {
     Q_OBJECT
@@ -29,6 +34,7 @@ public:
     Q_ENUM(Room)
 
     explicit PanelZoom(QWidget *window);
+    ~PanelZoom() override;
 
     int percent() const { return current; }
     void zoomIn();
@@ -47,6 +53,7 @@ private:
     void zoomTo(int percent);
     void scaleControls();
     void scaleClientArea();
+    void scalePopupFonts();
     bool keepsItsSize() const;
     Room roomFor(int percent) const;
     QSize clientAt(int percent) const;
@@ -61,6 +68,12 @@ private:
     };
     QList<StoredControl> stored;
     int storedFontPixels;
+    struct StoredFont
+    {
+        const char *className;
+        QFont font;
+    };
+    QList<StoredFont> popupFonts;
     QSize storedClient; // taken at the first zoom, when the window has taken its place
     int wheelTurned = 0;
 };

@@ -4,11 +4,14 @@
 program in Xvfb under openbox, xclip reads what the program puts on the clipboard.
 
 Types into two fields, clicks CLEAR, presses Ctrl+Z with the focus on the CLEAR button and
-reads the whole panel back with Ctrl+Shift+C; shows a field's hint with Ctrl+F1 and hides it
+reads the whole panel back with Ctrl+Shift+C; copies the panel with Ctrl+Shift+C into xclip,
+clicks CLEAR and pastes it back from xclip with Ctrl+Shift+V, and pastes a text naming no
+register, which changes nothing and shows why; shows a field's hint with Ctrl+F1 and hides it
 with Escape. With --screenshot FILE it also saves the window just after Increment B, its
 flipped bits marked, as a PNG."""
 
 import argparse
+import json
 import os
 import struct
 import subprocess
@@ -80,19 +83,36 @@ class Session:
                               capture_output=True, timeout=10)
         return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else ""
 
-    def panel(self):
-        """The whole panel as the program copies it, once it has answered the keys."""
-        # An empty clipboard first, held by xclip until the program takes it.
+    def hold_clipboard(self, text):
+        """Puts text on the clipboard, held by xclip until another program takes the clipboard."""
         holder = subprocess.Popen(["xclip", "-i", "-quiet", "-selection", "clipboard"], env=self.env,
                                   stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(holder)
+        holder.stdin.write(text.encode("utf-8"))
         holder.stdin.close()
-        wait_for(lambda: self.clipboard() == "", 10, "xclip did not take the clipboard")
-        self.keys("ctrl+shift+c")
-        text = wait_for(lambda: self.clipboard(), 10, "Ctrl+Shift+C put nothing on the clipboard")
+        wait_for(lambda: self.clipboard() == text, 10, "xclip did not take the clipboard")
+        return holder
+
+    def let_go(self, holder):
         holder.wait(timeout=10)
         self.processes.remove(holder)
-        return dict(line.split(": ", 1) for line in text.splitlines())
+
+    def copied(self):
+        """The panel text Ctrl+Shift+C puts on the clipboard, once the program has answered."""
+        holder = self.hold_clipboard("")
+        self.keys("ctrl+shift+c")
+        text = wait_for(lambda: self.clipboard(), 10, "Ctrl+Shift+C put nothing on the clipboard")
+        self.let_go(holder)
+        return text
+
+    def panel(self):
+        """The thirteen texts by name, read from what Ctrl+Shift+C copies: a line a field, its
+        text a JSON string after the name, the readings after it left out."""
+        texts = {}
+        for line in self.copied().split("\n")[:-1]:
+            name, rest = line.split(": ", 1)
+            texts[name], _ = json.JSONDecoder().raw_decode(rest)
+        return texts
 
     def tooltip_shown(self):
         tooltip = self.conn.intern_atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
@@ -154,22 +174,51 @@ def main():
         session.type("11")
         typed = session.panel()
         print(f"typed: B {typed['B Register']!r}, D {typed['D Register']!r}")
-        check(typed["B Register"].startswith("1010,") and typed["D Register"].startswith("11,"),
-              "what was typed is in the fields")
+        check(typed["B Register"] == "1010" and typed["D Register"] == "11", "what was typed is in the fields")
 
         session.click("CLEAR")
         cleared = session.panel()
-        check(set(cleared.values()) == {"empty"} and len(cleared) == 13, "CLEAR emptied all 13 fields")
+        check(set(cleared.values()) == {""} and len(cleared) == 13, "CLEAR emptied all 13 fields")
 
         session.keys("ctrl+z")
         back = session.panel()
         print("after Ctrl+Z on CLEAR: " + "; ".join(f"{name}: {text}" for name, text in back.items()))
         check(back == typed, "Ctrl+Z with the focus on CLEAR brought every field back")
         session.keys("ctrl+shift+z")
-        check(set(session.panel().values()) == {"empty"}, "Ctrl+Shift+Z cleared them again")
+        check(set(session.panel().values()) == {""}, "Ctrl+Shift+Z cleared them again")
         session.keys("ctrl+z")
 
+        # Texts that a line a field would lose without its quotes, then the panel out and back.
+        session.click("nmeDATA")
+        session.keys("ctrl+a")
+        session.type("empty")
+        session.click("nmeCreg")
+        session.keys("ctrl+a")
+        session.type('say "hi", hexadecimal 0F \\n')
+        session.click("nmeACC")
+        session.keys("ctrl+a", "BackSpace")
+        before = session.panel()
+        print(f"before CLEAR: Data Lines {before['Data Lines']!r}, C {before['C Register']!r}, "
+              f"Accumulator {before['Accumulator']!r}")
+        check(before["Data Lines"] == "empty" and before["C Register"] == 'say "hi", hexadecimal 0F \\n'
+              and before["Accumulator"] == "", "the typed texts are in the fields")
+        copied = session.copied()
+        session.click("CLEAR")
+        holder = session.hold_clipboard(copied)
+        session.keys("ctrl+shift+v")
+        after = session.panel()
+        session.let_go(holder)
+        check(after == before, "Ctrl+Shift+V from xclip put every field back as Ctrl+Shift+C copied it")
+
+        holder = session.hold_clipboard('B Register: "1"\nQ: "1"\n')
+        session.keys("ctrl+shift+v")
+        wait_for(session.tooltip_shown, 10, "a bad paste showed no reason")
+        print("ok: a paste naming register Q showed why it was refused")
+        check(session.panel() == before, "a bad paste changed nothing")
+        session.let_go(holder)
         session.click("nmeBCreg")
+        wait_for(lambda: not session.tooltip_shown(), 10, "a click did not hide the reason")
+
         session.keys("ctrl+F1")
         wait_for(session.tooltip_shown, 10, "Ctrl+F1 showed no hint")
         print("ok: Ctrl+F1 showed the hint of the BC register")
@@ -182,7 +231,7 @@ def main():
             session.keys("ctrl+a")
             session.type("00001111")
             session.click("btnIncB")
-            stepped = wait_for(lambda: session.panel()["B Register"].startswith("00010000"), 10,
+            stepped = wait_for(lambda: session.panel()["B Register"] == "00010000", 10,
                                "Increment B did not step the register")
             session.xdotool("mousemove", "0", "0")
             session.screenshot(arguments.screenshot)

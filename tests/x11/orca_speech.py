@@ -52,6 +52,13 @@ STEPS = [
       "; B Register: 00000000, hexadecimal 00, decimal 0; ",
       "; HL Register: 0000000000000000, hexadecimal 0000, decimal 0"], []),
     ("Ctrl+Shift+C copies it", ["ctrl+shift+c"], ["all 13 registers copied"], []),
+    ("Ctrl+Shift+V pastes it back, to no change", ["ctrl+shift+v"],
+     ["nothing pasted: the registers already hold these texts"], []),
+    ("Ctrl+Shift+V after typing puts the copy back", ["ctrl+a", "1", "ctrl+shift+v"],
+     ["B Register 1 to 00000000"], []),
+    # The field's own text is no panel text: refused, with the line and why.
+    ("a bad paste says why", ["ctrl+a", "ctrl+c", "ctrl+shift+v"],
+     ["line 1: no colon after a register's name"], []),
     ("Ctrl+F1 shows the field's hint", ["ctrl+F1"],
      ["B_Register: 0x00 = 0 Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint."], []),
     ("Ctrl+Plus twice zooms the panel", ["Escape", "ctrl+plus", "ctrl+plus"], ["zoom 150 %"], []),

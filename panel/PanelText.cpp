@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PanelText.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <optional>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PanelText", text);
+}
+
+// Characters that would not survive a clipboard, an editor or a line split as they are.
+bool needsCodeEscape(const QString &text, qsizetype at)
+{
+    const char16_t unit = text.at(at).unicode();
+    if (unit < 0x20 || (unit >= 0x7f && unit <= 0x9f) || unit == 0x2028 || unit == 0x2029 || unit == 0xfeff)
+        return true;
+    if (QChar::isHighSurrogate(unit))
+        return at + 1 >= text.size() || !text.at(at + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(unit))
+        return at == 0 || !text.at(at - 1).isHighSurrogate();
+    return false;
+}
+
+struct Quoted
+{
+    QString text;
+    qsizetype end = 0; // just after the closing quote
+};
+
+// The text quoted from `from`, which holds the opening quote; or why not.
+std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
+{
+    Quoted quoted;
+    for (qsizetype at = from + 1; at < line.size(); ++at) {
+        const QChar c = line.at(at);
+        if (c == QLatin1Char('"')) {
+            quoted.end = at + 1;
+            return quoted;
+        }
+        if (c != QLatin1Char('\\')) {
+            quoted.text += c;
+            continue;
+        }
+        if (++at == line.size())
+            break;
+        switch (line.at(at).unicode()) {
+        case '"': quoted.text += QLatin1Char('"'); break;
+        case '\\': quoted.text += QLatin1Char('\\'); break;
+        case 'n': quoted.text += QLatin1Char('\n'); break;
+        case 'r': quoted.text += QLatin1Char('\r'); break;
+        case 't': quoted.text += QLatin1Char('\t'); break;
+        case 'b': quoted.text += QLatin1Char('\b'); break;
+        case 'f': quoted.text += QLatin1Char('\f'); break;
+        case '/': quoted.text += QLatin1Char('/'); break;
+        case 'u': {
+            bool isHex = at + 4 < line.size();
+            const uint unit = isHex ? line.mid(at + 1, 4).toUInt(&isHex, 16) : 0;
+            // toUInt takes a sign or spaces that are no digits of ours.
+            for (qsizetype digit = at + 1; isHex && digit <= at + 4; ++digit)
+                isHex = QStringLiteral("0123456789abcdefABCDEF").contains(line.at(digit));
+            if (!isHex) {
+                why = tr("\\u takes four hexadecimal digits");
+                return std::nullopt;
+            }
+            quoted.text += QChar(char16_t(unit));
+            at += 4;
+            break;
+        }
+        default:
+            why = tr("unknown escape \\%1").arg(line.at(at));
+            return std::nullopt;
+        }
+    }
+    why = tr("the closing quote is missing");
+    return std::nullopt;
+}
+
+} // namespace
+
+QString quotedText(const QString &text)
+{
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += QLatin1Char('"');
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('\n'))
+            quoted += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            quoted += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            quoted += QLatin1String("\\t");
+        else if (needsCodeEscape(text, at))
+            quoted += QLatin1String("\\u") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        else
+            quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
+}
+
+QString panelTextLine(const QString &name, const QString &text, const QString &readings)
+{
+    QString line = name + QLatin1String(": ") + quotedText(text);
+    if (!readings.isEmpty())
+        line += QLatin1String(", ") + readings;
+    return line;
+}
+
+PanelTextReading readPanelText(const QString &panelText, const QList<NamedField> &fields, qsizetype maxBytes)
+{
+    const auto refused = [](const QString &why) { return PanelTextReading{{}, why}; };
+    if (panelText.size() * qsizetype(sizeof(QChar)) > maxBytes)
+        return refused(tr("the text is larger than the history's bound of %1 MiB").arg(maxBytes >> 20));
+
+    QHash<QString, qsizetype> fieldNamed;
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        for (const QString &name : fields[index].names)
+            fieldNamed.insert(name.toCaseFolded(), index);
+    }
+    QHash<qsizetype, qsizetype> namedOnLine;
+    PanelTextReading reading;
+    qsizetype lineNumber = 0;
+    for (QStringView line : QStringView(panelText).split(QLatin1Char('\n'))) {
+        ++lineNumber;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const auto onLine = [lineNumber](const QString &why) { return tr("line %1: %2").arg(lineNumber).arg(why); };
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return refused(onLine(tr("no colon after a register's name")));
+        const QString name = line.first(colon).trimmed().toString();
+        if (name.isEmpty())
+            return refused(onLine(tr("no register's name before the colon")));
+        qsizetype quote = colon + 1;
+        while (quote < line.size() && line.at(quote).isSpace())
+            ++quote;
+        if (quote == line.size() || line.at(quote) != QLatin1Char('"'))
+            return refused(onLine(tr("the text after %1 is not in double quotes").arg(name)));
+        QString why;
+        const auto quoted = unquote(line, quote, why);
+        if (!quoted)
+            return refused(onLine(why));
+        const QStringView rest = line.sliced(quoted->end).trimmed();
+        if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(',')))
+            return refused(onLine(tr("after the closing quote only a comma and the readings may follow")));
+
+        const auto found = fieldNamed.constFind(name.toCaseFolded());
+        if (found == fieldNamed.constEnd())
+            return refused(onLine(tr("no register named %1").arg(name)));
+        const NamedField &field = fields[*found];
+        if (const auto earlier = namedOnLine.constFind(*found); earlier != namedOnLine.constEnd())
+            return refused(onLine(tr("%1 named twice, first on line %2").arg(field.names.front()).arg(*earlier)));
+        namedOnLine.insert(*found, lineNumber);
+        if (field.limit > 0 && quoted->text.size() > field.limit) {
+            return refused(onLine(tr("%1 takes at most %2 characters, not %3")
+                                      .arg(field.names.front())
+                                      .arg(field.limit)
+                                      .arg(quoted->text.size())));
+        }
+        reading.texts.append({*found, quoted->text});
+    }
+    if (reading.texts.isEmpty())
+        return refused(tr("the text names no register"));
+    return reading;
+}
