@@ -326,7 +326,7 @@ void TForm1::pastePanel()
     }
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
     const PanelTextReading read = clip && clip->hasText()
-        ? readPanelText(clip->text(), named, PanelHistory::byteLimit)
+        ? readPanelText(clip->text(), named, history()->byteLimit())
         : PanelTextReading{{}, tr("the clipboard holds no text")};
     if (!read.refusal.isEmpty()) {
         refuse(read.refusal);

@@ -1046,7 +1046,7 @@ void tst_History::badPasteChangesNothing_data()
     QTest::newRow("the program counter over its limit")
         << text("B Register: \"1\"\nnmePC: \"00000000000000000\"")
         << "line 2: Program Counter takes at most 16 characters, not 17";
-    QTest::newRow("larger than the history's bound") << text(QString(PanelHistory::byteLimit / 2 + 1, QLatin1Char(' ')))
+    QTest::newRow("larger than the history's bound") << text(QString(PanelHistory::defaultByteLimit / 2 + 1, QLatin1Char(' ')))
                                                      << "the text is larger than the history's bound of 64 MiB";
     QTest::newRow("no text") << Action([](TForm1 *) {
         auto *data = new QMimeData;
