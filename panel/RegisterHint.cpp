@@ -2,6 +2,7 @@
 #include "RegisterHint.h"
 
 #include "BinaryNumber.h"
+#include "RegisterWords.h"
 #include "TEdit.h"
 
 #include <QHelpEvent>
@@ -51,11 +52,14 @@ QString RegisterHint::text() const
 {
     QString hint = name;
     const QString digits = field->text();
-    if (const auto hex = hexValue()) {
-        const QString decimal = *binaryToDecimal(digits);
-        const bool wraps = hex->size() > digitsPerLine || decimal.size() > digitsPerLine;
-        hint += QStringLiteral(": 0x") + shown(*hex) + (wraps ? QStringLiteral("\n= ") : QStringLiteral(" = "))
+    if (const auto reading = readBinary(digits, width)) {
+        const QString &hex = reading->hex;
+        const QString &decimal = reading->decimal;
+        const bool wraps = hex.size() > digitsPerLine || decimal.size() > digitsPerLine;
+        hint += QStringLiteral(": 0x") + shown(hex) + (wraps ? QStringLiteral("\n= ") : QStringLiteral(" = "))
             + shown(decimal);
+        if (const QString further = furtherReadingsLine(*reading); !further.isEmpty())
+            hint += QLatin1Char('\n') + further;
     }
     if (!note.isEmpty())
         hint += QLatin1Char('\n') + note;

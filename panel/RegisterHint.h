@@ -10,8 +10,9 @@ class TEdit;
 
 // Shows, while the mouse rests on a register field, the field's name and, where its text
 // is binary digits (any number of them), its value in hexadecimal and decimal, worked out
-// from the text of the moment: "BC_Register: 0x00A5 = 165". A number too long for a
-// tooltip shows its first and last digits around an ellipsis.
+// from the text of the moment: "BC_Register: 0x00A5 = 165", and on a line below its further
+// readings where the text fits the field: "signed 165, octal 000245, split octal 000 245".
+// A number too long for a tooltip shows its first and last digits around an ellipsis.
 class RegisterHint : public QObject
 {
     Q_OBJECT
