@@ -179,6 +179,13 @@ std::optional<BinaryReading> readBinary(const QString &text, int width)
     return reading;
 }
 
+std::optional<int> bitAtCaret(const QString &text, int width, int caret)
+{
+    if (text.size() != width || caret < 0 || caret >= width || !isBinary(text))
+        return std::nullopt;
+    return width - 1 - caret;
+}
+
 QString abbreviateDigits(const QString &digits, int limit)
 {
     if (digits.size() <= limit)

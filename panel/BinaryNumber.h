@@ -43,5 +43,10 @@ struct BinaryReading
 };
 std::optional<BinaryReading> readBinary(const QString &text, int width);
 
+// The number of the bit whose digit lies right of the caret (0 to width - 1, the leftmost
+// digit highest), where the text is binary digits of exactly the field's width; nothing at
+// the end of the text.
+std::optional<int> bitAtCaret(const QString &text, int width, int caret);
+
 // A long run of digits as its head and tail around an ellipsis, at most `limit` digits in all.
 QString abbreviateDigits(const QString &digits, int limit);

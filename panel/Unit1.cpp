@@ -3,6 +3,7 @@
 
 #include "Announcer.h"
 #include "BinaryNumber.h"
+#include "BitUnderCaret.h"
 #include "FocusHint.h"
 #include "PanelHistory.h"
 #include "PanelZoom.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QScopedValueRollback>
 #include <QToolTip>
 
 #include <algorithm>
@@ -75,6 +77,10 @@ TForm1::TForm1(QWidget *parent)
             ? tr("A click into it copies it to the address lines.")
             : QString();
         new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note);
+        new BitUnderCaret(this->*field.edit, field.width, [this](const QString &words) {
+            if (!restoringTexts)
+                announce(words);
+        });
         fields << this->*field.edit;
     }
     panelHistory = new PanelHistory(fields, this);
@@ -125,8 +131,10 @@ void TForm1::addActions()
     showHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     // Said as well as shown, on one line: Orca speaks a tooltip that appears at F1 alone.
     connect(showHint, &QAction::triggered, this, [this, hint] {
-        if (hint->show())
-            announce(QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        if (hint->show()) {
+            const auto *fieldHint = focusWidget()->findChild<RegisterHint *>(QString(), Qt::FindDirectChildrenOnly);
+            announce(fieldHint ? fieldHint->spokenHint() : QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
         else if (focusWidget())
             announce(tr("%1 has no hint").arg(focusWidget()->accessibleName()));
     });
@@ -267,6 +275,7 @@ int TForm1::widthOf(const TEdit *field) const
 
 void TForm1::undoStep()
 {
+    QScopedValueRollback restoring(restoringTexts, true);
     if (const auto undone = panelHistory->undo())
         announceStep(tr("undid %1"), *undone, tr("%1 registers back"));
     else
@@ -275,6 +284,7 @@ void TForm1::undoStep()
 
 void TForm1::redoStep()
 {
+    QScopedValueRollback restoring(restoringTexts, true);
     if (const auto redone = panelHistory->redo())
         announceStep(tr("redid %1"), *redone, QString());
     else

@@ -80,6 +80,8 @@ private:
     Announcer *announcer = nullptr;
     PanelHistory *panelHistory = nullptr;
     PanelZoom *zoom = nullptr;
+    // While the history puts texts and carets back, the caret's moves are no news.
+    bool restoringTexts = false;
 };
 
 extern TForm1 *Form1;

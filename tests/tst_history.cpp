@@ -611,9 +611,12 @@ void tst_History::undoAndRedoSaid_data()
     QTest::newRow("RESET at zeros") << pressing("RESET") << "all registers already reset";
     QTest::newRow("Apply_PC of the same address") << pressing("Apply_PC_to_Address")
                                                   << "Address Lines already 0000000000000000";
+    // Past the digits, so that the caret the click places is on no bit, which it would say.
     QTest::newRow("click into PC of the same address: nothing") << Action([](TForm1 *f) {
         pressing("RESET")(f);
-        clickingInto("nmePC")(f);
+        TEdit *pc = field(f, "nmePC");
+        QTest::mouseClick(pc, Qt::LeftButton, {}, QPoint(pc->width() - 3, pc->height() / 2));
+        QCOMPARE(pc->cursorPosition(), 16);
     }) << "all registers already reset";
     QTest::newRow("click into PC of another address") << Action([](TForm1 *f) {
         field(f, "nmePC")->setText("1x");

@@ -59,6 +59,9 @@ STEPS = [
      ["B_Register: 0x00 = 0 signed 0, octal 000, ASCII NUL Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint."], []),
     ("Ctrl+Plus twice zooms the panel", ["Escape", "ctrl+plus", "ctrl+plus"], ["zoom 150 %"], []),
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
+    # The caret onto a digit of a register's eight says the bit, after the digit itself.
+    ("an arrow key in B says the bit", ["End", "Home", "Right", "Right"], ["bit 5"], []),
+    ("typing says no bit", ["1"], [], ["bit"]),
 ]
 
 
