@@ -3,6 +3,7 @@
 
 #include "BinaryNumber.h"
 #include "BitUnderCaret.h"
+#include "OverwriteTyping.h"
 #include "RegisterWords.h"
 #include "TEdit.h"
 
@@ -27,8 +28,9 @@ QString shown(const QString &digits)
 
 } // namespace
 
-RegisterHint::RegisterHint(TEdit *field, const QString &name, int width, const QString &note)
-    : QObject(field), field(field), name(name), note(note), width(width)
+RegisterHint::RegisterHint(TEdit *field, const QString &name, int width, const QString &note,
+                           const OverwriteTyping *typing)
+    : QObject(field), field(field), name(name), note(note), width(width), typing(typing)
 {
     field->installEventFilter(this);
     field->setDescriber([this] { return spokenValue(); });
@@ -69,10 +71,16 @@ QString RegisterHint::closingLines() const
     QString lines;
     if (!note.isEmpty())
         lines += note + QLatin1Char('\n');
-    return lines
-        + tr("%1 undoes the last change in the panel; %2 shows this hint.")
-              .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1).toString(QKeySequence::NativeText));
+    lines += tr("%1 undoes the last change in the panel; %2 shows this hint.")
+                 .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+                      QKeySequence(Qt::CTRL | Qt::Key_F1).toString(QKeySequence::NativeText));
+    if (typing) {
+        const QString insertKey = QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText);
+        lines += QLatin1Char('\n')
+            + (typing->isOn() ? tr("Typing overwrites; %1 switches to inserting.").arg(insertKey)
+                              : tr("Typing inserts; %1 switches to overwriting.").arg(insertKey));
+    }
+    return lines;
 }
 
 // Only the field with the focus has a caret to speak of.

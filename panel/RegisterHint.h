@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class OverwriteTyping;
 class TEdit;
 
 // Shows, while the mouse rests on a register field, the field's name and, where its text
@@ -20,7 +21,8 @@ class RegisterHint : public QObject
     Q_OBJECT
 
 public:
-    RegisterHint(TEdit *field, const QString &name, int width, const QString &note = QString());
+    RegisterHint(TEdit *field, const QString &name, int width, const QString &note = QString(),
+                 const OverwriteTyping *typing = nullptr);
 
     QString text() const;
     // The value as a screen reader says it: "value 165, hexadecimal 00A5"; nothing for a text
@@ -43,4 +45,5 @@ private:
     QString name;
     QString note;
     int width;
+    const OverwriteTyping *typing;
 };

@@ -7,6 +7,7 @@
 #include "FocusHint.h"
 #include "PanelHistory.h"
 #include "PanelZoom.h"
+#include "OverwriteTyping.h"
 #include "RegisterHint.h"
 #include "RegisterWords.h"
 #include "SpokenNames.h"
@@ -72,16 +73,18 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     nameControlsForSpeech(this);
     QList<TEdit *> fields;
+    for (const auto &field : registerFields)
+        fields << this->*field.edit;
+    typing = new OverwriteTyping(fields, this);
     for (const auto &field : registerFields) {
         const QString note = field.edit == &Ui::Form1::nmePC
             ? tr("A click into it copies it to the address lines.")
             : QString();
-        new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note);
+        new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note, typing);
         new BitUnderCaret(this->*field.edit, field.width, [this](const QString &words) {
             if (!restoringTexts)
                 announce(words);
         });
-        fields << this->*field.edit;
     }
     panelHistory = new PanelHistory(fields, this);
     addActions();
@@ -113,6 +116,7 @@ void TForm1::addActions()
         {withKeys(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Equal)}), &TForm1::zoomIn},
         {QKeySequence::keyBindings(QKeySequence::ZoomOut), &TForm1::zoomOut},
         {{QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::zoomReset},
+        {{QKeySequence(Qt::Key_Insert)}, &TForm1::switchTyping},
     };
     QList<QAction *> made;
     for (const auto &[keys, slot] : windowKeys) {
@@ -150,6 +154,12 @@ void TForm1::addActions()
             words = tr("%1, the window has no room for %2 %").arg(words).arg(refused);
         announce(words);
     });
+}
+
+void TForm1::switchTyping()
+{
+    typing->toggle();
+    announce(typing->isOn() ? tr("overwrite") : tr("insert"));
 }
 
 void TForm1::zoomIn()

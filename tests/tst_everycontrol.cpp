@@ -249,8 +249,9 @@ void tst_EveryControl::registerHints()
     QHelpEvent hover(QEvent::ToolTip, inside, target->mapToGlobal(inside));
     QApplication::sendEvent(target, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
-    // Every field's hint ends with the keys of the history and of the hint itself.
-    QCOMPARE(QToolTip::text(), hint + "\nCtrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint.");
+    // Every field's hint ends with the keys of the history, of the hint itself and of typing.
+    QCOMPARE(QToolTip::text(), hint + "\nCtrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint.\n"
+                                      "Typing inserts; Ins switches to overwriting.");
     QToolTip::hideText();
 }
 
@@ -272,7 +273,7 @@ void tst_EveryControl::registerHintOfAMebibyte()
     QVERIFY2(hint.startsWith(QLatin1String("Address_Lines: 0xFFFFFFFF")), qPrintable(hint.left(40)));
     QCOMPARE(hint.count(QStringLiteral("…")), 2); // hexadecimal head…tail, decimal …tail
     // 2^(2^20) - 1 ends in these digits, on the line before the keys.
-    const QString unwrapped = hint.left(hint.lastIndexOf(QLatin1Char('\n'))).remove(QLatin1Char('\n'));
+    const QString unwrapped = hint.left(hint.lastIndexOf(QLatin1String("\nCtrl+Z"))).remove(QLatin1Char('\n'));
     QVERIFY2(unwrapped.endsWith(QLatin1String("3243527734573872009289119068940335579135")), qPrintable(unwrapped.right(40)));
     const QStringList lines = hint.split(QLatin1Char('\n'));
     QVERIFY(lines.size() < 16);

@@ -56,7 +56,8 @@ STEPS = [
       "split octal 000 000"], []),
     ("Ctrl+Shift+C copies it", ["ctrl+shift+c"], ["all 13 registers copied"], []),
     ("Ctrl+F1 shows the field's hint", ["ctrl+F1"],
-     ["B_Register: 0x00 = 0 signed 0, octal 000, ASCII NUL Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint."], []),
+     ["B_Register: 0x00 = 0 signed 0, octal 000, ASCII NUL Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint. "
+      "Typing inserts; Ins switches to overwriting."], []),
     ("Ctrl+Plus twice zooms the panel", ["Escape", "ctrl+plus", "ctrl+plus"], ["zoom 150 %"], []),
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
     # The caret onto a digit of a register's eight says the bit, after the digit itself.
