@@ -6,11 +6,17 @@
 
 #include <utility>
 
-BitUnderCaret::BitUnderCaret(TEdit *field, int width, Say say)
-    : QObject(field), field(field), width(width), say(std::move(say))
+BitUnderCaret::BitUnderCaret(TEdit *field, int width, Say say, Quiet quiet)
+    : QObject(field), field(field), width(width), say(std::move(say)), quiet(std::move(quiet))
 {
+    pause.setSingleShot(true);
+    pause.setInterval(delayMs);
+    connect(&pause, &QTimer::timeout, this, &BitUnderCaret::sayBit);
     // QLineEdit tells of a change of its text before the move of the caret that came with it.
-    connect(field, &QLineEdit::textChanged, this, [this] { caretAfterEdit = this->field->cursorPosition(); });
+    connect(field, &QLineEdit::textChanged, this, [this] {
+        caretAfterEdit = this->field->cursorPosition();
+        pause.stop();
+    });
     connect(field, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { caretMoved(now); });
 }
 
@@ -21,11 +27,20 @@ QString BitUnderCaret::words(int bit)
 
 void BitUnderCaret::caretMoved(int now)
 {
-    if (std::exchange(caretAfterEdit, -1) == now || !field->hasFocus())
+    pause.stop();
+    if (std::exchange(caretAfterEdit, -1) == now || !field->hasFocus() || quiet())
         return;
     // A paste or a screen reader's insertion steps the caret aside to keep its undo step apart.
     if (const auto route = field->editRoute(); route && route != TEdit::Route::Typing)
         return;
-    if (const auto bit = bitAtCaret(field->text(), width, now))
+    if (bitAtCaret(field->text(), width, now))
+        pause.start();
+}
+
+void BitUnderCaret::sayBit()
+{
+    if (!field->hasFocus())
+        return;
+    if (const auto bit = bitAtCaret(field->text(), width, field->cursorPosition()))
         say(words(*bit));
 }

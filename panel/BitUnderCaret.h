@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -17,15 +18,23 @@ class BitUnderCaret : public QObject
 
 public:
     using Say = std::function<void(const QString &)>;
-    BitUnderCaret(TEdit *field, int width, Say say);
+    // `quiet` tells, as the caret moves, that the program moved it (an undo puts it back).
+    using Quiet = std::function<bool()>;
+    BitUnderCaret(TEdit *field, int width, Say say, Quiet quiet);
 
     static QString words(int bit);
+    // Orca says the character at the caret once it has asked for it, which takes a moment
+    // after the move: the bit comes that much later, for the caret's last place only.
+    static constexpr int delayMs = 150;
 
 private:
     void caretMoved(int now);
+    void sayBit();
 
     TEdit *field;
     int width;
     Say say;
+    Quiet quiet;
     int caretAfterEdit = -1;
+    QTimer pause;
 };

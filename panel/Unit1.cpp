@@ -81,10 +81,9 @@ TForm1::TForm1(QWidget *parent)
             ? tr("A click into it copies it to the address lines.")
             : QString();
         new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note, typing);
-        new BitUnderCaret(this->*field.edit, field.width, [this](const QString &words) {
-            if (!restoringTexts)
-                announce(words);
-        });
+        new BitUnderCaret(
+            this->*field.edit, field.width, [this](const QString &words) { announce(words); },
+            [this] { return restoringTexts; });
     }
     panelHistory = new PanelHistory(fields, this);
     addActions();

@@ -2,6 +2,7 @@
 #include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "BinaryNumber.h"
+#include "BitUnderCaret.h"
 #include "TEdit.h"
 #include "Unit1.h"
 #include "testsupport.h"
@@ -18,6 +19,19 @@ namespace {
 
 // What the panel told a screen reader, every notification in turn.
 QStringList said;
+
+// Waits out the bit's delay after the caret's last move, and forgets what was said.
+void settle()
+{
+    QTest::qWait(2 * BitUnderCaret::delayMs);
+    said.clear();
+}
+
+// Waits out the bit's delay: whatever the caret's last move says has been said.
+void waitForTheBit()
+{
+    QTest::qWait(2 * BitUnderCaret::delayMs);
+}
 
 void press(QWidget *widget, QKeyCombination key, int times = 1)
 {
@@ -144,17 +158,20 @@ void tst_BitUnderCaret::saidAsTheCaretMoves()
     press(edit, Qt::Key_Home);
     press(edit, Qt::Key_Right, caret);
     QCOMPARE(edit->cursorPosition(), caret);
-    said.clear();
+    settle();
     // The last step again, from the other side where it was the first.
     if (caret > 0) {
         press(edit, Qt::Key_Left);
-        said.clear();
+        settle();
         press(edit, Qt::Key_Right);
     } else {
         press(edit, Qt::Key_Right);
-        said.clear();
+        settle();
         press(edit, Qt::Key_Left);
     }
+    // Said a moment after the move, once the screen reader has said the character.
+    QVERIFY(said.isEmpty());
+    waitForTheBit();
     QCOMPARE(said, words);
 }
 
@@ -168,6 +185,7 @@ void tst_BitUnderCaret::saidAtAClick()
     QVERIFY(b->hasFocus());
     const int caret = b->cursorPosition();
     QVERIFY(caret > 0 && caret < 8);
+    waitForTheBit();
     QCOMPARE(said, QStringList{QStringLiteral("bit %1").arg(7 - caret)});
 }
 
@@ -218,8 +236,9 @@ void tst_BitUnderCaret::notSaidWhileEditing()
     b->setText(text);
     b->setFocus(Qt::TabFocusReason);
     b->setCursorPosition(caret);
-    said.clear();
+    settle();
     edit(b);
+    waitForTheBit();
     QCOMPARE(b->text(), after);
     QVERIFY(::bitAtCaret(b->text(), int(after.size()), b->cursorPosition()));
     for (const QString &words : std::as_const(said))
