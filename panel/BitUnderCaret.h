@@ -26,6 +26,8 @@ public:
     // Orca says the character at the caret once it has asked for it, which takes a moment
     // after the move: the bit comes that much later, for the caret's last place only.
     static constexpr int delayMs = 150;
+    // A bit is still to be said.
+    bool isPending() const { return pause.isActive(); }
 
 private:
     void caretMoved(int now);

@@ -20,17 +20,16 @@ namespace {
 // What the panel told a screen reader, every notification in turn.
 QStringList said;
 
-// Waits out the bit's delay after the caret's last move, and forgets what was said.
-void settle()
+bool bitPending(const TEdit *edit)
 {
-    QTest::qWait(2 * BitUnderCaret::delayMs);
-    said.clear();
+    return edit->findChild<BitUnderCaret *>()->isPending();
 }
 
-// Waits out the bit's delay: whatever the caret's last move says has been said.
-void waitForTheBit()
+// Waits until what the caret's last move says has been said, and forgets what was said.
+void settle(const TEdit *edit)
 {
-    QTest::qWait(2 * BitUnderCaret::delayMs);
+    QTRY_VERIFY(!bitPending(edit));
+    said.clear();
 }
 
 void press(QWidget *widget, QKeyCombination key, int times = 1)
@@ -158,21 +157,21 @@ void tst_BitUnderCaret::saidAsTheCaretMoves()
     press(edit, Qt::Key_Home);
     press(edit, Qt::Key_Right, caret);
     QCOMPARE(edit->cursorPosition(), caret);
-    settle();
+    settle(edit);
     // The last step again, from the other side where it was the first.
     if (caret > 0) {
         press(edit, Qt::Key_Left);
-        settle();
+        settle(edit);
         press(edit, Qt::Key_Right);
     } else {
         press(edit, Qt::Key_Right);
-        settle();
+        settle(edit);
         press(edit, Qt::Key_Left);
     }
     // Said a moment after the move, once the screen reader has said the character.
     QVERIFY(said.isEmpty());
-    waitForTheBit();
-    QCOMPARE(said, words);
+    QCOMPARE(bitPending(edit), !words.isEmpty());
+    QTRY_COMPARE(said, words);
 }
 
 // A click places the caret too: onto a digit, it says that digit's bit; in the program counter
@@ -185,8 +184,7 @@ void tst_BitUnderCaret::saidAtAClick()
     QVERIFY(b->hasFocus());
     const int caret = b->cursorPosition();
     QVERIFY(caret > 0 && caret < 8);
-    waitForTheBit();
-    QCOMPARE(said, QStringList{QStringLiteral("bit %1").arg(7 - caret)});
+    QTRY_COMPARE(said, QStringList{QStringLiteral("bit %1").arg(7 - caret)});
 }
 
 void tst_BitUnderCaret::notSaidWhileEditing_data()
@@ -236,10 +234,11 @@ void tst_BitUnderCaret::notSaidWhileEditing()
     b->setText(text);
     b->setFocus(Qt::TabFocusReason);
     b->setCursorPosition(caret);
-    settle();
+    settle(b);
     edit(b);
-    waitForTheBit();
     QCOMPARE(b->text(), after);
+    // No bit said, nor to be said.
+    QVERIFY(!bitPending(b));
     QVERIFY(::bitAtCaret(b->text(), int(after.size()), b->cursorPosition()));
     for (const QString &words : std::as_const(said))
         QVERIFY2(!words.startsWith("bit "), qPrintable(said.join(" | ")));

@@ -63,6 +63,10 @@ STEPS = [
     # The caret onto a digit of a register's eight says the bit, after the digit itself.
     ("an arrow key in B says the bit", ["End", "Home", "Right", "Right"], ["bit 5"], []),
     ("typing says no bit", ["1"], [], ["bit"]),
+    ("Backspace says no bit", ["BackSpace"], [], ["bit"]),
+    ("Insert switches to overwriting", ["Insert"], ["notification overwrite"], ["notification insert"]),
+    ("typing over a bit says no bit", ["1"], [], ["bit"]),
+    ("Insert switches back", ["Insert"], ["notification insert"], ["notification overwrite"]),
 ]
 
 
