@@ -5,9 +5,9 @@
 #include "BinaryNumber.h"
 #include "BitUnderCaret.h"
 #include "FocusHint.h"
+#include "OverwriteTyping.h"
 #include "PanelHistory.h"
 #include "PanelZoom.h"
-#include "OverwriteTyping.h"
 #include "RegisterHint.h"
 #include "RegisterWords.h"
 #include "SpokenNames.h"
@@ -132,14 +132,15 @@ void TForm1::addActions()
     auto *hint = new FocusHint(this);
     auto *showHint = new QAction(this);
     showHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    // Said as well as shown, on one line: Orca speaks a tooltip that appears at F1 alone.
+    // Said as well as shown, on one line: Orca speaks a tooltip that appears at F1 alone. A
+    // field's hint is said without its rows of bit numbers, which are for the eye.
     connect(showHint, &QAction::triggered, this, [this, hint] {
         if (hint->show()) {
             const auto *fieldHint = focusWidget()->findChild<RegisterHint *>(QString(), Qt::FindDirectChildrenOnly);
             announce(fieldHint ? fieldHint->spokenHint() : QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        }
-        else if (focusWidget())
+        } else if (focusWidget()) {
             announce(tr("%1 has no hint").arg(focusWidget()->accessibleName()));
+        }
     });
     addAction(showHint);
 
