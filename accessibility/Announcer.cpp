@@ -23,6 +23,7 @@ void Announcer::announce(const QString &message)
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
+    emit announced(message);
 }
 
 void Announcer::paintEvent(QPaintEvent *)

@@ -16,6 +16,10 @@ public:
 
     void announce(const QString &message);
 
+signals:
+    // Each message as it goes out, the same message twice too.
+    void announced(const QString &message);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

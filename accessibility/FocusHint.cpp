@@ -45,8 +45,10 @@ bool FocusHint::show()
     shownText = QToolTip::text();
     if (const QWidget *tip = shownTip())
         belowControl = tip->pos() - bottomLeft(control);
-    if (const auto *field = qobject_cast<QLineEdit *>(control))
+    if (const auto *field = qobject_cast<QLineEdit *>(control)) {
         textWatch = connect(field, &QLineEdit::textChanged, this, &FocusHint::refresh);
+        caretWatch = connect(field, &QLineEdit::cursorPositionChanged, this, &FocusHint::refresh);
+    }
     qApp->installEventFilter(this);
     return true;
 }
@@ -82,6 +84,7 @@ void FocusHint::forget()
 {
     shownFor = nullptr;
     disconnect(textWatch);
+    disconnect(caretWatch);
     qApp->removeEventFilter(this);
 }
 

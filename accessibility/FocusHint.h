@@ -10,7 +10,7 @@ class QWidget;
 
 // Shows the hint of the control that has the focus beside it, as hovering shows it to the
 // mouse (Ctrl+F1 in GTK programs). Escape hides it, as does a move of the focus or a click.
-// While it shows, a field's hint follows the field's text, whatever changed it.
+// While it shows, a field's hint follows the field's text, whatever changed it, and its caret.
 class FocusHint : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,7 @@ private:
 
     QWidget *window;
     QMetaObject::Connection textWatch;
+    QMetaObject::Connection caretWatch;
     QPointer<QWidget> shownFor;
     QString shownText;
     QPoint belowControl; // the hint's place from its control's bottom-left corner

@@ -62,6 +62,11 @@ int ClassicMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption *opt
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
         return scaled(labelSpacing, widget);
+    // QLineEdit asks at every paint, with its own option (and no widget).
+    case PM_TextCursorWidth:
+        if (option && option->styleObject && option->styleObject->property(blockCaretProperty).toBool())
+            return option->fontMetrics.horizontalAdvance(QLatin1Char('0'));
+        return QProxyStyle::pixelMetric(metric, option, widget);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -16,6 +16,8 @@ public:
     // One instance, shared by the controls and owned by the application.
     static QStyle *instance();
     static constexpr const char *scaleProperty = "controlScale";
+    // A field with this property true draws its caret as a block a digit wide.
+    static constexpr const char *blockCaretProperty = "blockCaret";
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,29 @@ QString trailingDecimal(QStringView bits)
         .right(trailingDecimalDigits);
 }
 
+// ASCII's names of its control characters, by code, and of the space among them.
+constexpr std::array<const char *, 33> controlNames{
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS", "HT", "LF",
+    "VT", "FF", "CR", "SO", "SI", "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+    "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US", "space"};
+constexpr quint64 deleteCode = 127;
+
+QString characterOf(quint64 code)
+{
+    if (code < controlNames.size())
+        return QString::fromLatin1(controlNames[code]);
+    if (code == deleteCode)
+        return QStringLiteral("DEL");
+    if (code > deleteCode)
+        return QStringLiteral("none");
+    return QString(QLatin1Char(char(code)));
+}
+
+QString octalOf(quint64 value, int bits)
+{
+    return QString::number(value, 8).rightJustified((bits + 2) / 3, QLatin1Char('0'));
+}
+
 } // namespace
 
 std::optional<quint64> binaryValue(const QString &text)
@@ -132,6 +156,34 @@ std::optional<QString> binaryToDecimal(const QString &text)
     if (bits.size() <= exactDecimalBits)
         return exactDecimal(bits);
     return QStringLiteral("…") + trailingDecimal(bits);
+}
+
+std::optional<BinaryReading> readBinary(const QString &text, int width)
+{
+    const auto hex = fieldHex(text, width);
+    if (!hex)
+        return std::nullopt;
+    BinaryReading reading{*hex, *binaryToDecimal(text), {}, {}, {}, {}};
+    if (text.size() > width || width > 16)
+        return reading;
+    const quint64 value = *binaryValue(text);
+    reading.octal = octalOf(value, width);
+    if (width == 16)
+        reading.splitOctal = octalOf(value >> 8, 8) + QLatin1Char(' ') + octalOf(value & 0xFF, 8);
+    if (width == 8)
+        reading.character = characterOf(value);
+    if (text.size() == width) {
+        const quint64 signBit = quint64(1) << (width - 1);
+        reading.signedValue = value & signBit ? qint64(value) - qint64(signBit << 1) : qint64(value);
+    }
+    return reading;
+}
+
+std::optional<int> bitAtCaret(const QString &text, int width, int caret)
+{
+    if (text.size() != width || caret < 0 || caret >= width || !isBinary(text))
+        return std::nullopt;
+    return width - 1 - caret;
 }
 
 QString abbreviateDigits(const QString &digits, int limit)

@@ -28,5 +28,25 @@ inline constexpr int exactDecimalBits = 1 << 16;
 inline constexpr int trailingDecimalDigits = 100;
 std::optional<QString> binaryToDecimal(const QString &text);
 
+// Every reading of a field's text `width` digits wide (8 or 16) where it is binary digits:
+// hexadecimal and decimal at any length; where the text fits the field, its octal too (the
+// field's octal digits, for 16 digits also the 8080's split octal, byte by byte) and, for a
+// byte, its character; where it has exactly the field's width, its two's complement.
+struct BinaryReading
+{
+    QString hex;
+    QString decimal;
+    std::optional<QString> octal;      // "017", "177777"
+    std::optional<QString> splitOctal; // "377 377"
+    std::optional<QString> character;  // "A", a control character's name ("LF"), "none" past 127
+    std::optional<qint64> signedValue;
+};
+std::optional<BinaryReading> readBinary(const QString &text, int width);
+
+// The number of the bit whose digit lies right of the caret (0 to width - 1, the leftmost
+// digit highest), where the text is binary digits of exactly the field's width; nothing at
+// the end of the text.
+std::optional<int> bitAtCaret(const QString &text, int width, int caret);
+
 // A long run of digits as its head and tail around an ellipsis, at most `limit` digits in all.
 QString abbreviateDigits(const QString &digits, int limit);

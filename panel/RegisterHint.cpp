@@ -2,6 +2,9 @@
 #include "RegisterHint.h"
 
 #include "BinaryNumber.h"
+#include "BitUnderCaret.h"
+#include "OverwriteTyping.h"
+#include "RegisterWords.h"
 #include "TEdit.h"
 
 #include <QHelpEvent>
@@ -25,8 +28,9 @@ QString shown(const QString &digits)
 
 } // namespace
 
-RegisterHint::RegisterHint(TEdit *field, const QString &name, int width, const QString &note)
-    : QObject(field), field(field), name(name), note(note), width(width)
+RegisterHint::RegisterHint(TEdit *field, const QString &name, int width, const QString &note,
+                           const OverwriteTyping *typing)
+    : QObject(field), field(field), name(name), note(note), width(width), typing(typing)
 {
     field->installEventFilter(this);
     field->setDescriber([this] { return spokenValue(); });
@@ -47,23 +51,82 @@ QString RegisterHint::spokenValue() const
         .arg(abbreviateDigits(*binaryToDecimal(digits), maxShownDigits), abbreviateDigits(*hex, maxShownDigits));
 }
 
+QString RegisterHint::readingLines() const
+{
+    QString lines = name;
+    if (const auto reading = readBinary(field->text(), width)) {
+        const QString &hex = reading->hex;
+        const QString &decimal = reading->decimal;
+        const bool wraps = hex.size() > digitsPerLine || decimal.size() > digitsPerLine;
+        lines += QStringLiteral(": 0x") + shown(hex) + (wraps ? QStringLiteral("\n= ") : QStringLiteral(" = "))
+            + shown(decimal);
+        if (const QString further = furtherReadingsLine(*reading); !further.isEmpty())
+            lines += QLatin1Char('\n') + further;
+    }
+    return lines;
+}
+
+QString RegisterHint::closingLines() const
+{
+    QString lines;
+    if (!note.isEmpty())
+        lines += note + QLatin1Char('\n');
+    lines += tr("%1 undoes the last change in the panel; %2 shows this hint.")
+                 .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+                      QKeySequence(Qt::CTRL | Qt::Key_F1).toString(QKeySequence::NativeText));
+    if (typing) {
+        const QString insertKey = QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText);
+        lines += QLatin1Char('\n')
+            + (typing->isOn() ? tr("Typing overwrites; %1 switches to inserting.").arg(insertKey)
+                              : tr("Typing inserts; %1 switches to overwriting.").arg(insertKey));
+    }
+    return lines;
+}
+
+// Only the field with the focus has a caret to speak of.
+std::optional<int> RegisterHint::caretBit() const
+{
+    if (!field->hasFocus())
+        return std::nullopt;
+    return bitAtCaret(field->text(), width, field->cursorPosition());
+}
+
+// The bit numbers over the digits, a pair's in two rows (tens, then units), and a mark under
+// the digit right of the caret.
+QString RegisterHint::bitRows() const
+{
+    QString tens;
+    QString units;
+    for (int bit = width - 1; bit >= 0; --bit) {
+        tens += bit >= 10 ? QChar(u'0' + bit / 10) : QChar(u' ');
+        units += QChar(u'0' + bit % 10);
+    }
+    QString rows = width > 10 ? tens + QLatin1Char('\n') : QString();
+    return rows + units + QLatin1Char('\n') + field->text() + QLatin1Char('\n')
+        + QString(field->cursorPosition(), QLatin1Char(' ')) + QLatin1Char('^');
+}
+
 QString RegisterHint::text() const
 {
-    QString hint = name;
-    const QString digits = field->text();
-    if (const auto hex = hexValue()) {
-        const QString decimal = *binaryToDecimal(digits);
-        const bool wraps = hex->size() > digitsPerLine || decimal.size() > digitsPerLine;
-        hint += QStringLiteral(": 0x") + shown(*hex) + (wraps ? QStringLiteral("\n= ") : QStringLiteral(" = "))
-            + shown(decimal);
-    }
-    if (!note.isEmpty())
-        hint += QLatin1Char('\n') + note;
-    hint += QLatin1Char('\n')
-        + tr("%1 undoes the last change in the panel; %2 shows this hint.")
-              .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1).toString(QKeySequence::NativeText));
-    return hint;
+    const auto bit = caretBit();
+    if (!bit)
+        return readingLines() + QLatin1Char('\n') + closingLines();
+    // Rich text, for the one part that needs a fixed-width font.
+    const auto paragraph = [](const QString &lines) {
+        return QStringLiteral("<p style=\"white-space:pre\">") + lines.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+            + QStringLiteral("</p>");
+    };
+    return paragraph(readingLines()) + QStringLiteral("<pre>") + bitRows().toHtmlEscaped() + QStringLiteral("</pre>")
+        + paragraph(BitUnderCaret::words(*bit) + QLatin1Char('\n') + closingLines());
+}
+
+QString RegisterHint::spokenHint() const
+{
+    QString lines = readingLines() + QLatin1Char('\n');
+    if (const auto bit = caretBit())
+        lines += BitUnderCaret::words(*bit) + QLatin1Char('\n');
+    lines += closingLines();
+    return lines.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 bool RegisterHint::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 #include "BinaryNumber.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 // As many characters of a text as are worth hearing.
@@ -13,7 +14,44 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("RegisterWords", text);
 }
+
+constexpr struct
+{
+    const char *label;
+    std::optional<QString> (*value)(const BinaryReading &);
+} furtherReadingRows[] = {
+    {QT_TRANSLATE_NOOP("RegisterWords", "signed"),
+     [](const BinaryReading &reading) {
+         return reading.signedValue ? std::optional(QString::number(*reading.signedValue)) : std::nullopt;
+     }},
+    {QT_TRANSLATE_NOOP("RegisterWords", "octal"), [](const BinaryReading &reading) { return reading.octal; }},
+    {QT_TRANSLATE_NOOP("RegisterWords", "split octal"), [](const BinaryReading &reading) { return reading.splitOctal; }},
+    {QT_TRANSLATE_NOOP("RegisterWords", "ASCII"), [](const BinaryReading &reading) { return reading.character; }},
+};
+
+QString joined(const QList<NamedReading> &readings)
+{
+    QStringList words;
+    for (const auto &[label, value] : readings)
+        words << label + QLatin1Char(' ') + value;
+    return words.join(QStringLiteral(", "));
+}
 } // namespace
+
+QList<NamedReading> furtherReadings(const BinaryReading &reading)
+{
+    QList<NamedReading> readings;
+    for (const auto &row : furtherReadingRows) {
+        if (const auto value = row.value(reading))
+            readings.append({tr(row.label), *value});
+    }
+    return readings;
+}
+
+QString furtherReadingsLine(const BinaryReading &reading)
+{
+    return joined(furtherReadings(reading));
+}
 
 QString spokenText(const QString &text)
 {
@@ -23,12 +61,14 @@ QString spokenText(const QString &text)
 QString changeWords(const QString &name, const QString &before, const QString &after, int width)
 {
     QString words = tr("%1 %2 to %3").arg(name, spokenText(before), spokenText(after));
-    const auto hexBefore = fieldHex(before, width);
-    const auto hexAfter = fieldHex(after, width);
-    if (hexBefore && hexAfter) {
+    const auto readingBefore = readBinary(before, width);
+    const auto readingAfter = readBinary(after, width);
+    if (readingBefore && readingAfter) {
         words += tr(", %1 to %2, hexadecimal %3 to %4")
-                     .arg(spokenText(*binaryToDecimal(before)), spokenText(*binaryToDecimal(after)),
-                          spokenText(*hexBefore), spokenText(*hexAfter));
+                     .arg(spokenText(readingBefore->decimal), spokenText(readingAfter->decimal),
+                          spokenText(readingBefore->hex), spokenText(readingAfter->hex));
+        if (const QString further = furtherReadingsLine(*readingAfter); !further.isEmpty())
+            words += QStringLiteral(", ") + further;
     }
     return words;
 }
@@ -36,9 +76,13 @@ QString changeWords(const QString &name, const QString &before, const QString &a
 QString readings(const QString &text, int width, bool forSpeech)
 {
     const auto shown = [forSpeech](const QString &part) { return forSpeech ? spokenText(part) : part; };
-    if (const auto hex = fieldHex(text, width))
-        return tr("hexadecimal %1, decimal %2").arg(shown(*hex), shown(*binaryToDecimal(text)));
-    return QString();
+    const auto reading = readBinary(text, width);
+    if (!reading)
+        return QString();
+    QString values = tr("hexadecimal %1, decimal %2").arg(shown(reading->hex), shown(reading->decimal));
+    if (const QString further = furtherReadingsLine(*reading); !further.isEmpty())
+        values += QStringLiteral(", ") + further;
+    return values;
 }
 
 QString stateLine(const QString &name, const QString &text, int width, bool forSpeech)

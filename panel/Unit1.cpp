@@ -3,7 +3,9 @@
 
 #include "Announcer.h"
 #include "BinaryNumber.h"
+#include "BitUnderCaret.h"
 #include "FocusHint.h"
+#include "OverwriteTyping.h"
 #include "PanelHistory.h"
 #include "PanelText.h"
 #include "PanelZoom.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QToolTip>
 
 #include <algorithm>
@@ -72,12 +75,17 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     nameControlsForSpeech(this);
     QList<TEdit *> fields;
+    for (const auto &field : registerFields)
+        fields << this->*field.edit;
+    typing = new OverwriteTyping(fields, this);
     for (const auto &field : registerFields) {
         const QString note = field.edit == &Ui::Form1::nmePC
             ? tr("A click into it copies it to the address lines.")
             : QString();
-        new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note);
-        fields << this->*field.edit;
+        new RegisterHint(this->*field.edit, (this->*field.label)->text(), field.width, note, typing);
+        new BitUnderCaret(
+            this->*field.edit, field.width, [this](const QString &words) { announce(words); },
+            [this] { return restoringTexts; });
     }
     panelHistory = new PanelHistory(fields, this);
     addActions();
@@ -110,6 +118,7 @@ void TForm1::addActions()
         {withKeys(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Equal)}), &TForm1::zoomIn},
         {QKeySequence::keyBindings(QKeySequence::ZoomOut), &TForm1::zoomOut},
         {{QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::zoomReset},
+        {{QKeySequence(Qt::Key_Insert)}, &TForm1::switchTyping},
     };
     QList<QAction *> made;
     for (const auto &[keys, slot] : windowKeys) {
@@ -126,12 +135,15 @@ void TForm1::addActions()
     auto *hint = new FocusHint(this);
     auto *showHint = new QAction(this);
     showHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    // Said as well as shown, on one line: Orca speaks a tooltip that appears at F1 alone.
+    // Said as well as shown, on one line: Orca speaks a tooltip that appears at F1 alone. A
+    // field's hint is said without its rows of bit numbers, which are for the eye.
     connect(showHint, &QAction::triggered, this, [this, hint] {
-        if (hint->show())
-            announce(QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        else if (focusWidget())
+        if (hint->show()) {
+            const auto *fieldHint = focusWidget()->findChild<RegisterHint *>(QString(), Qt::FindDirectChildrenOnly);
+            announce(fieldHint ? fieldHint->spokenHint() : QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        } else if (focusWidget()) {
             announce(tr("%1 has no hint").arg(focusWidget()->accessibleName()));
+        }
     });
     addAction(showHint);
 
@@ -145,6 +157,12 @@ void TForm1::addActions()
             words = tr("%1, the window has no room for %2 %").arg(words).arg(refused);
         announce(words);
     });
+}
+
+void TForm1::switchTyping()
+{
+    typing->toggle();
+    announce(typing->isOn() ? tr("overwrite") : tr("insert"));
 }
 
 void TForm1::zoomIn()
@@ -270,6 +288,7 @@ int TForm1::widthOf(const TEdit *field) const
 
 void TForm1::undoStep()
 {
+    QScopedValueRollback restoring(restoringTexts, true);
     if (const auto undone = panelHistory->undo())
         announceStep(tr("undid %1"), *undone, tr("%1 registers back"));
     else
@@ -278,6 +297,7 @@ void TForm1::undoStep()
 
 void TForm1::redoStep()
 {
+    QScopedValueRollback restoring(restoringTexts, true);
     if (const auto redone = panelHistory->redo())
         announceStep(tr("redid %1"), *redone, QString());
     else

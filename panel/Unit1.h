@@ -8,6 +8,7 @@
 
 
 class Announcer;
+class OverwriteTyping;
 class PanelZoom;
 
 // The register panel: the address and data lines, the program counter, the accumulator,
@@ -64,6 +65,8 @@ public slots:
     void zoomIn();
     void zoomOut();
     void zoomReset();
+    // Insert: typing into the fields overwrites, or inserts again.
+    void switchTyping();
 
 private:
     void addActions();
@@ -85,6 +88,9 @@ private:
     Announcer *announcer = nullptr;
     PanelHistory *panelHistory = nullptr;
     PanelZoom *zoom = nullptr;
+    OverwriteTyping *typing = nullptr;
+    // While the history puts texts and carets back, the caret's moves are no news.
+    bool restoringTexts = false;
 };
 
 extern TForm1 *Form1;

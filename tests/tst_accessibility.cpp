@@ -304,14 +304,16 @@ void tst_Accessibility::resultsAnnounced_data()
     QTest::addColumn<QString>("announced");
 
     QTest::newRow("Increment_B") << "btnIncB" << Qt::Key_Space
-                                 << "B Register 00000101 to 00000110, 5 to 6, hexadecimal 05 to 06";
+                                 << "B Register 00000101 to 00000110, 5 to 6, hexadecimal 05 to 06, "
+                                    "signed 6, octal 006, ASCII ACK";
     QTest::newRow("Decrement_HL") << "btnDecHL" << Qt::Key_Space
                                   << "HL Register 0000000000000000 to 1111111111111111, 0 to 65535, "
-                                     "hexadecimal 0000 to FFFF";
+                                     "hexadecimal 0000 to FFFF, signed -1, octal 177777, split octal 377 377";
     QTest::newRow("RESET") << "RESET" << Qt::Key_Return << "3 registers reset";
     QTest::newRow("CLEAR") << "CLEAR" << Qt::Key_Return << "all 13 registers cleared";
     QTest::newRow("Apply_BC_to_Address") << "Apply_BC_to_Address" << Qt::Key_Return
-                                         << "Address Lines 0000000000000000 to 11, 0 to 3, hexadecimal 0000 to 0003";
+                                         << "Address Lines 0000000000000000 to 11, 0 to 3, hexadecimal 0000 to 0003, "
+                                            "octal 000003, split octal 000 003";
     QTest::newRow("Apply_PC_to_Address, the same text") << "Apply_PC_to_Address" << Qt::Key_Return
                                                         << "Address Lines already 0000000000000000";
     QTest::newRow("Modify with none chosen") << "Modify" << Qt::Key_Return << "no register chosen to modify";

@@ -213,9 +213,9 @@ void tst_EveryControl::registerHints_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
 
-    QTest::newRow("pair value") << "nmeBCreg" << "0000000010100101" << "BC_Register: 0x00A5 = 165";
-    QTest::newRow("register value") << "nmeHreg" << "11111111" << "H_Register: 0xFF = 255";
-    QTest::newRow("short text") << "nmeACC" << "101" << "Accumulator: 0x05 = 5";
+    QTest::newRow("pair value") << "nmeBCreg" << "0000000010100101" << "BC_Register: 0x00A5 = 165\nsigned 165, octal 000245, split octal 000 245";
+    QTest::newRow("register value") << "nmeHreg" << "11111111" << "H_Register: 0xFF = 255\nsigned -1, octal 377, ASCII none";
+    QTest::newRow("short text") << "nmeACC" << "101" << "Accumulator: 0x05 = 5\noctal 005, ASCII ENQ";
     QTest::newRow("past sixty-four digits") << "nmeADDR" << QString(64, QLatin1Char('0')) + "1"
                                             << "Address_Lines: 0x00000000000000001 = 1";
     QTest::newRow("a hundred and one digits") << "nmeHLreg" << "1" + QString(100, QLatin1Char('0'))
@@ -231,7 +231,7 @@ void tst_EveryControl::registerHints_data()
     QTest::newRow("empty: name only") << "nmeADDR" << "" << "Address_Lines";
     QTest::newRow("program counter says what a click does")
         << "nmePC" << "0000000000000001"
-        << "Program_Counter: 0x0001 = 1\nA click into it copies it to the address lines.";
+        << "Program_Counter: 0x0001 = 1\nsigned 1, octal 000001, split octal 000 001\nA click into it copies it to the address lines.";
 }
 
 void tst_EveryControl::registerHints()
@@ -249,8 +249,9 @@ void tst_EveryControl::registerHints()
     QHelpEvent hover(QEvent::ToolTip, inside, target->mapToGlobal(inside));
     QApplication::sendEvent(target, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
-    // Every field's hint ends with the keys of the history and of the hint itself.
-    QCOMPARE(QToolTip::text(), hint + "\nCtrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint.");
+    // Every field's hint ends with the keys of the history, of the hint itself and of typing.
+    QCOMPARE(QToolTip::text(), hint + "\nCtrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint.\n"
+                                      "Typing inserts; Ins switches to overwriting.");
     QToolTip::hideText();
 }
 
@@ -272,7 +273,7 @@ void tst_EveryControl::registerHintOfAMebibyte()
     QVERIFY2(hint.startsWith(QLatin1String("Address_Lines: 0xFFFFFFFF")), qPrintable(hint.left(40)));
     QCOMPARE(hint.count(QStringLiteral("…")), 2); // hexadecimal head…tail, decimal …tail
     // 2^(2^20) - 1 ends in these digits, on the line before the keys.
-    const QString unwrapped = hint.left(hint.lastIndexOf(QLatin1Char('\n'))).remove(QLatin1Char('\n'));
+    const QString unwrapped = hint.left(hint.lastIndexOf(QLatin1String("\nCtrl+Z"))).remove(QLatin1Char('\n'));
     QVERIFY2(unwrapped.endsWith(QLatin1String("3243527734573872009289119068940335579135")), qPrintable(unwrapped.right(40)));
     const QStringList lines = hint.split(QLatin1Char('\n'));
     QVERIFY(lines.size() < 16);

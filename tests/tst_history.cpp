@@ -556,7 +556,8 @@ void tst_History::undoAndRedoSaid_data()
         field(f, "nmeBreg")->setText("00001111");
         pressing("btnIncB", Qt::Key_Space)(f);
         press(undoKey);
-    }) << "undid Increment, B Register 00010000 to 00001111, 16 to 15, hexadecimal 10 to 0F";
+    }) << "undid Increment, B Register 00010000 to 00001111, 16 to 15, hexadecimal 10 to 0F, "
+          "signed 15, octal 017, ASCII SI";
     QTest::newRow("undo typing") << Action([](TForm1 *f) {
         typeInto(f, "nmeACC", "1x");
         press(undoKey);
@@ -621,9 +622,12 @@ void tst_History::undoAndRedoSaid_data()
     QTest::newRow("RESET at zeros") << pressing("RESET") << "all registers already reset";
     QTest::newRow("Apply_PC of the same address") << pressing("Apply_PC_to_Address")
                                                   << "Address Lines already 0000000000000000";
+    // Past the digits, so that the caret the click places is on no bit, which it would say.
     QTest::newRow("click into PC of the same address: nothing") << Action([](TForm1 *f) {
         pressing("RESET")(f);
-        clickingInto("nmePC")(f);
+        TEdit *pc = field(f, "nmePC");
+        QTest::mouseClick(pc, Qt::LeftButton, {}, QPoint(pc->width() - 3, pc->height() / 2));
+        QCOMPARE(pc->cursorPosition(), 16);
     }) << "all registers already reset";
     QTest::newRow("click into PC of another address") << Action([](TForm1 *f) {
         field(f, "nmePC")->setText("1x");
@@ -872,19 +876,19 @@ void tst_History::report_data()
 
     QTest::newRow("start") << startTexts()
                            << QStringList{
-                                  "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0",
-                                  "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0",
-                                  "Data Lines: \"00000000\", hexadecimal 00, decimal 0",
-                                  "Accumulator: \"00000000\", hexadecimal 00, decimal 0",
-                                  "B Register: \"00000000\", hexadecimal 00, decimal 0",
-                                  "C Register: \"00000000\", hexadecimal 00, decimal 0",
-                                  "D Register: \"00000000\", hexadecimal 00, decimal 0",
-                                  "E Register: \"00000000\", hexadecimal 00, decimal 0",
-                                  "H Register: \"00000000\", hexadecimal 00, decimal 0",
-                                  "L Register: \"00000000\", hexadecimal 00, decimal 0",
-                                  "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
-                                  "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
-                                  "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+                                  "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
+                                  "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
+                                  "Data Lines: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "Accumulator: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "B Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "C Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "D Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "E Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "H Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "L Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+                                  "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
+                                  "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
+                                  "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
                               };
     Texts mixed = startTexts();
     mixed[0] = "1111111111111111";
@@ -894,19 +898,19 @@ void tst_History::report_data()
     mixed[6] = "101";
     mixed[10] = "Ω 1";
     QStringList lines{
-        "Address Lines: \"1111111111111111\", hexadecimal FFFF, decimal 65535",
-        "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0",
+        "Address Lines: \"1111111111111111\", hexadecimal FFFF, decimal 65535, signed -1, octal 177777, split octal 377 377",
+        "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
         "Data Lines: \"\"",
-        "Accumulator: \"00000000\", hexadecimal 00, decimal 0",
-        "B Register: \"00001111\", hexadecimal 0F, decimal 15",
+        "Accumulator: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+        "B Register: \"00001111\", hexadecimal 0F, decimal 15, signed 15, octal 017, ASCII SI",
         "C Register: \"12ab\"",
-        "D Register: \"101\", hexadecimal 05, decimal 5",
-        "E Register: \"00000000\", hexadecimal 00, decimal 0",
-        "H Register: \"00000000\", hexadecimal 00, decimal 0",
-        "L Register: \"00000000\", hexadecimal 00, decimal 0",
+        "D Register: \"101\", hexadecimal 05, decimal 5, octal 005, ASCII ENQ",
+        "E Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+        "H Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
+        "L Register: \"00000000\", hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL",
         "BC Register: \"Ω 1\"",
-        "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
-        "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0",
+        "DE Register: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
+        "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
     };
     QTest::newRow("mixed") << mixed << lines;
 
@@ -928,8 +932,8 @@ void tst_History::report_data()
     lines[7] = "E Register: \"\\t\\r\\u0007\"";
     lines[8] = "H Register: \"𝄞 \\u2028\"";
     lines[9] = "L Register: \"\\uD834\"";
-    lines[10] = "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0";
-    lines[0] = "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0";
+    lines[10] = "BC Register: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000";
+    lines[0] = "Address Lines: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000";
     QTest::newRow("texts read alike without quotes") << alike << lines;
 }
 
@@ -953,12 +957,15 @@ void tst_History::copiedAndRead()
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, form->panelText());
     QVERIFY(copied.contains("HL Register: \"" + long_ + "\", hexadecimal "));
+    // Too long for the field: no readings past hexadecimal and decimal.
+    QVERIFY(copied.section("HL Register: ", 1).section('\n', 0, 0).contains(QRegularExpression(", decimal [0-9]+$")));
     QCOMPARE(announced(form.get()), "all 13 registers copied");
     QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000000");
 
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     const QString said = announced(form.get());
-    QVERIFY2(said.startsWith("Address Lines: 0000000000000000, hexadecimal 0000, decimal 0; Program Counter: "),
+    QVERIFY2(said.startsWith("Address Lines: 0000000000000000, hexadecimal 0000, decimal 0, signed 0, octal 000000, "
+                            "split octal 000 000; Program Counter: "),
              qPrintable(said));
     QVERIFY(said.contains("HL Register: 11111111111111111111…11111111111111111111, hexadecimal"));
     QCOMPARE(said.count("; "), 12);
@@ -1109,20 +1116,20 @@ void tst_History::shownHintFollowsTheText_data()
     const Action nothing = [](TForm1 *) {};
     const Action typeOnes = [](TForm1 *f) { typeInto(f, "nmeBreg", "11111111"); };
     QTest::newRow("typing") << nothing << Action([](TForm1 *f) { typeInto(f, "nmeBreg", "1"); })
-                            << "B_Register: 0x01 = 1\n";
-    QTest::newRow("undo") << typeOnes << Action([](TForm1 *) { press(undoKey); }) << "B_Register: 0x00 = 0\n";
+                            << "B_Register: 0x01 = 1\noctal 001, ASCII SOH\n";
+    QTest::newRow("undo") << typeOnes << Action([](TForm1 *) { press(undoKey); }) << "B_Register: 0x00 = 0\nsigned 0, octal 000, ASCII NUL\n";
     QTest::newRow("redo") << Action([typeOnes](TForm1 *f) {
         typeOnes(f);
         press(undoKey);
-    }) << Action([](TForm1 *) { press(redoKey); }) << "B_Register: 0xFF = 255\n";
+    }) << Action([](TForm1 *) { press(redoKey); }) << "B_Register: 0xFF = 255\nsigned -1, octal 377, ASCII none\n";
     QTest::newRow("paste") << nothing << Action([](TForm1 *) {
         QGuiApplication::clipboard()->setText("11110000");
         press(QKeySequence(Qt::CTRL | Qt::Key_V));
-    }) << "B_Register: 0xF0 = 240\n";
+    }) << "B_Register: 0xF0 = 240\nsigned -16, octal 360, ASCII none\n";
     QTest::newRow("cut") << nothing << Action([](TForm1 *) { press(QKeySequence(Qt::CTRL | Qt::Key_X)); })
                          << "B_Register\n";
     QTest::newRow("a command") << nothing << Action([](TForm1 *f) { f->btnIncBClick(nullptr); })
-                               << "B_Register: 0x01 = 1\n";
+                               << "B_Register: 0x01 = 1\nsigned 1, octal 001, ASCII SOH\n";
 }
 
 // A hint Ctrl+F1 shows says what the field holds now, by whatever route that changed, and

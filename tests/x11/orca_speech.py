@@ -35,9 +35,10 @@ STEPS = [
     # The address lines and the pair are both at zeros: nothing changes, and Orca says so.
     ("Return on Apply_BC_to_Address", ["Return"], ["Address Lines already 0000000000000000"], []),
     ("Space on Increment_B", [CTRL_TAB] * 3 + ["space"],
-     ["B Register 00000000 to 00000001, 0 to 1, hexadecimal 00 to 01"], []),
+     ["B Register 00000000 to 00000001, 0 to 1, hexadecimal 00 to 01, signed 1, octal 001, ASCII SOH"], []),
     ("Ctrl+Z undoes the increment", ["ctrl+z"],
-     ["undid Increment, B Register 00000001 to 00000000, 1 to 0, hexadecimal 01 to 00"], []),
+     ["undid Increment, B Register 00000001 to 00000000, 1 to 0, hexadecimal 01 to 00, signed 0, octal 000, "
+      "ASCII NUL"], []),
     ("Ctrl+Shift+Z redoes it", ["ctrl+shift+z"], ["redid Increment, B Register 00000000 to 00000001"], []),
     # Increment B took the check from Modify B: the radio buttons are one group.
     ("Return on Modify", [CTRL_TAB] * 3 + ["Return"], ["no register chosen to modify"], []),
@@ -48,9 +49,11 @@ STEPS = [
     ("Tab into an emptied field", [TAB], ["B Register", "empty"], []),
     ("Ctrl+Z undoes CLEAR", ["ctrl+z"], ["undid CLEAR, 13 registers back"], []),
     ("Ctrl+Shift+R reads the whole panel", ["ctrl+shift+r"],
-     ["Address Lines: 0000000000000000, hexadecimal 0000, decimal 0; Program Counter: ",
-      "; B Register: 00000000, hexadecimal 00, decimal 0; ",
-      "; HL Register: 0000000000000000, hexadecimal 0000, decimal 0"], []),
+     ["Address Lines: 0000000000000000, hexadecimal 0000, decimal 0, signed 0, octal 000000, "
+      "split octal 000 000; Program Counter: ",
+      "; B Register: 00000000, hexadecimal 00, decimal 0, signed 0, octal 000, ASCII NUL; ",
+      "; HL Register: 0000000000000000, hexadecimal 0000, decimal 0, signed 0, octal 000000, "
+      "split octal 000 000"], []),
     ("Ctrl+Shift+C copies it", ["ctrl+shift+c"], ["all 13 registers copied"], []),
     ("Ctrl+Shift+V pastes it back, to no change", ["ctrl+shift+v"],
      ["nothing pasted: the registers already hold these texts"], []),
@@ -60,9 +63,17 @@ STEPS = [
     ("a bad paste says why", ["ctrl+a", "ctrl+c", "ctrl+shift+v"],
      ["line 1: no colon after a register's name"], []),
     ("Ctrl+F1 shows the field's hint", ["ctrl+F1"],
-     ["B_Register: 0x00 = 0 Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint."], []),
+     ["B_Register: 0x00 = 0 signed 0, octal 000, ASCII NUL Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint. "
+      "Typing inserts; Ins switches to overwriting."], []),
     ("Ctrl+Plus twice zooms the panel", ["Escape", "ctrl+plus", "ctrl+plus"], ["zoom 150 %"], []),
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
+    # The caret onto a digit of a register's eight says the bit, after the digit itself.
+    ("an arrow key in B says the bit", ["End", "Home", "Right", "Right"], ["bit 5"], []),
+    ("typing says no bit", ["1"], [], ["bit"]),
+    ("Backspace says no bit", ["BackSpace"], [], ["bit"]),
+    ("Insert switches to overwriting", ["Insert"], ["notification overwrite"], ["notification insert"]),
+    ("typing over a bit says no bit", ["1"], [], ["bit"]),
+    ("Insert switches back", ["Insert"], ["notification insert"], ["notification overwrite"]),
 ]
 
 

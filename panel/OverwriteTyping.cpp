@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OverwriteTyping.h"
+
+#include "ClassicMetricsStyle.h"
+#include "TEdit.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+OverwriteTyping::OverwriteTyping(const QList<TEdit *> &fields, QObject *parent)
+    : QObject(parent), fields(fields)
+{
+    for (TEdit *field : fields)
+        field->installEventFilter(this);
+}
+
+void OverwriteTyping::toggle()
+{
+    overwriting = !overwriting;
+    for (TEdit *field : std::as_const(fields)) {
+        field->setProperty(ClassicMetricsStyle::blockCaretProperty, overwriting);
+        field->update();
+    }
+}
+
+bool OverwriteTyping::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = static_cast<TEdit *>(watched);
+    if (!overwriting || replacing || field->isReadOnly())
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        const Qt::KeyboardModifiers chord = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (chord == Qt::NoModifier && !typed.isEmpty() && typed.front().isPrint())
+            return overwrite(field, typed, event);
+    } else if (event->type() == QEvent::InputMethod) {
+        const auto *method = static_cast<QInputMethodEvent *>(event);
+        if (method->replacementLength() == 0 && method->replacementStart() == 0)
+            return overwrite(field, method->commitString(), event);
+    }
+    return false;
+}
+
+// The characters right of the caret that the typed ones replace go first, as typing too, so
+// that the history joins them and the typing around into one step; what is typed then goes in
+// as ever, within the limit. (An input method's replacement would do it at once, but Qt tells
+// of its caret's move before its edit, and the history takes that move for the end of typing.)
+bool OverwriteTyping::overwrite(TEdit *field, const QString &typed, QEvent *original)
+{
+    const qsizetype caret = field->cursorPosition();
+    const qsizetype replaced = std::min(typed.size(), field->text().size() - caret);
+    if (typed.isEmpty() || field->hasSelectedText() || replaced <= 0)
+        return false;
+    const QScopedValueRollback busy(replacing, true);
+    field->editBy(TEdit::Route::Typing, [&] {
+        for (qsizetype gone = 0; gone < replaced; ++gone)
+            field->del();
+        QCoreApplication::sendEvent(field, original);
+    });
+    return true;
+}

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
+#include "Announcer.h"
+#include "TEdit.h"
+#include "Unit1.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+QString announced(const TForm1 &form)
+{
+    auto *announcer = form.findChild<Announcer *>();
+    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class tst_Overwrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void insertingAtStart();
+    void insertSwitches();
+    void typed_data();
+    void typed();
+    void committed_data();
+    void committed();
+    void oneStepOfTyping();
+    void blockCaret();
+
+private:
+    TEdit *field(const QString &name) const { return form->findChild<TEdit *>(name); }
+    // The field with the focus, its text and caret, a run of it selected where `selected` > 0.
+    TEdit *prepare(const QString &name, const QString &text, int caret, int selected = 0);
+    void switchToOverwrite();
+
+    std::unique_ptr<TForm1> form;
+};
+
+void tst_Overwrite::initTestCase()
+{
+    installAccessibleInterfaces();
+}
+
+void tst_Overwrite::init()
+{
+    // Every warning fails, but the offscreen platform's about a tip's grabs.
+    QTest::failOnWarning(QRegularExpression(
+        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    form = std::make_unique<TForm1>();
+    QVERIFY(showActive(form.get()));
+}
+
+void tst_Overwrite::cleanup()
+{
+    QToolTip::hideText();
+    form.reset();
+}
+
+TEdit *tst_Overwrite::prepare(const QString &name, const QString &text, int caret, int selected)
+{
+    TEdit *edit = field(name);
+    edit->setText(text);
+    edit->setFocus(Qt::TabFocusReason);
+    if (selected > 0)
+        edit->setSelection(caret, selected);
+    else
+        edit->setCursorPosition(caret);
+    return edit;
+}
+
+void tst_Overwrite::switchToOverwrite()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+    QCOMPARE(announced(*form), "overwrite");
+}
+
+void tst_Overwrite::insertingAtStart()
+{
+    TEdit *b = prepare("nmeBreg", "00001111", 4);
+    QTest::keyClicks(b, "1");
+    QCOMPARE(b->text(), "000011111");
+    QTest::keyClick(b, Qt::Key_F1, Qt::ControlModifier);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().endsWith("Typing inserts; Ins switches to overwriting."), qPrintable(QToolTip::text()));
+}
+
+// Insert switches, whatever has the focus, and says and shows which way typing now goes.
+void tst_Overwrite::insertSwitches()
+{
+    TEdit *b = prepare("nmeBreg", "00001111", 8);
+    switchToOverwrite();
+    QTest::keyClick(b, Qt::Key_F1, Qt::ControlModifier);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().endsWith("Typing overwrites; Ins switches to inserting."), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+
+    auto *reset = form->findChild<QWidget *>("RESET");
+    reset->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(reset, Qt::Key_Insert);
+    QCOMPARE(announced(*form), "insert");
+    QTest::keyClick(reset, Qt::Key_Insert);
+    QCOMPARE(announced(*form), "overwrite");
+    QCOMPARE(b->text(), "00001111");
+}
+
+void tst_Overwrite::typed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caretAfter");
+
+    QTest::newRow("start") << "nmeBreg" << "00001111" << 0 << 0 << "1" << "10001111" << 1;
+    QTest::newRow("middle: 0 over bit 3") << "nmeBreg" << "00001111" << 4 << 0 << "0" << "00000111" << 5;
+    QTest::newRow("last digit") << "nmeBreg" << "00001111" << 7 << 0 << "0" << "00001110" << 8;
+    QTest::newRow("end: appends") << "nmeBreg" << "00001111" << 8 << 0 << "1" << "000011111" << 9;
+    QTest::newRow("over the end") << "nmeBreg" << "00001111" << 6 << 0 << "000" << "000011000" << 9;
+    QTest::newRow("empty field") << "nmeBreg" << "" << 0 << 0 << "10" << "10" << 2;
+    QTest::newRow("over a selection: replaces it") << "nmeBreg" << "00001111" << 2 << 3 << "1" << "001111" << 3;
+    QTest::newRow("any character") << "nmeDATA" << "abcd" << 1 << 0 << "XY" << "aXYd" << 3;
+    QTest::newRow("program counter full, middle") << "nmePC" << "0000000000000000" << 5 << 0 << "11"
+                                                  << "0000011000000000" << 7;
+    QTest::newRow("program counter full, end: the limit holds") << "nmePC" << "0000000000000000" << 16 << 0 << "1"
+                                                                << "0000000000000000" << 16;
+    QTest::newRow("program counter, over its last digit and on") << "nmePC" << "000000000000000" << 14 << 0 << "111"
+                                                                 << "0000000000000011" << 16;
+}
+
+void tst_Overwrite::typed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, selected);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(int, caretAfter);
+
+    TEdit *edit = prepare(name, text, caret, selected);
+    switchToOverwrite();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(edit->cursorPosition(), caretAfter);
+}
+
+void tst_Overwrite::committed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("middle") << "nmeBreg" << "00001111" << 2 << "11" << "00111111";
+    QTest::newRow("over the end") << "nmeBreg" << "00001111" << 7 << "00" << "000011100";
+    QTest::newRow("end") << "nmeBreg" << "00001111" << 8 << "1" << "000011111";
+    QTest::newRow("program counter at its limit") << "nmePC" << "0000000000000000" << 15 << "11"
+                                                  << "0000000000000001";
+}
+
+// An input method's commit overwrites as typing does.
+void tst_Overwrite::committed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, commit);
+    QFETCH(QString, after);
+
+    TEdit *edit = prepare(name, text, caret);
+    switchToOverwrite();
+    QInputMethodEvent committing;
+    committing.setCommitString(commit);
+    QApplication::sendEvent(edit, &committing);
+    QCOMPARE(edit->text(), after);
+}
+
+// A burst of overwriting is one step of typing in the panel's history, undone whole.
+void tst_Overwrite::oneStepOfTyping()
+{
+    TEdit *b = prepare("nmeBreg", "00001111", 0);
+    switchToOverwrite();
+    QTest::keyClicks(b, "101");
+    QCOMPARE(b->text(), "10101111");
+    QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(b->text(), "00001111");
+    QVERIFY2(announced(*form).startsWith("undid typing, B Register 10101111 to 00001111"), qPrintable(announced(*form)));
+    QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(announced(*form), "nothing to undo");
+}
+
+// The caret is a block a digit wide while typing overwrites.
+void tst_Overwrite::blockCaret()
+{
+    TEdit *b = prepare("nmeBreg", "00001111", 3);
+    b->grab();
+    const int thin = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().width();
+    switchToOverwrite();
+    b->grab();
+    const int block = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().width();
+    QCOMPARE(block - thin, b->fontMetrics().horizontalAdvance(QLatin1Char('0')) - 1);
+    QTest::keyClick(b, Qt::Key_Insert);
+    b->grab();
+    QCOMPARE(b->inputMethodQuery(Qt::ImCursorRectangle).toRect().width(), thin);
+}
+
+QTEST_MAIN(tst_Overwrite)
+#include "tst_overwrite.moc"
