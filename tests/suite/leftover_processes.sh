@@ -4,14 +4,17 @@
 # the argument (NAME=value), and every process a test starts inherits it: X servers, window
 # managers, session buses and what they activate, speech servers. Any process still carrying
 # the mark, other than this script, was left running: list them and fail. A FUSE file system
-# still mounted under the folders given after the mark (a document portal's, in a runtime
-# folder) was left behind too.
+# mounted under the folders given after the mark (a document portal's, in a runtime folder)
+# that was not there when the suite began was left behind too.
+#   leftover_processes.sh --record MOUNTS FOLDER...   (first of all: the mounts there already)
+#   leftover_processes.sh MARK MOUNTS FOLDER...        (last of all)
 set -uo pipefail
 mark=$1
-shift
+mounts_before=$2
+shift 2
 folders=("$@")
 
-fuse_mounts_left() { # mount points under the folders; field 5 of mountinfo, type after " - "
+fuse_mounts() { # mount points under the folders; field 5 of mountinfo, type after " - "
     local line point type folder
     while IFS= read -r line; do
         point=$(printf '%s' "$line" | cut -d' ' -f5)
@@ -21,6 +24,15 @@ fuse_mounts_left() { # mount points under the folders; field 5 of mountinfo, typ
             [[ $point == "$folder"/* ]] && printf '%s (%s)\n' "$point" "$type"
         done
     done < /proc/self/mountinfo
+}
+
+if [ "$mark" = --record ]; then
+    fuse_mounts > "$mounts_before"
+    exit 0
+fi
+
+fuse_mounts_left() {
+    fuse_mounts | grep -vxF -f "$mounts_before"
 }
 
 marked_processes() { # the pids that carry the mark, without this script; builtins only, so
