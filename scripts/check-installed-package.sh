@@ -12,7 +12,8 @@ if [ -z "$deb" ]; then
 fi
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$(realpath "$deb")"
+# Waits for another apt or dpkg on the machine to finish rather than failing on its lock.
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --reinstall "$(realpath "$deb")"
 installed=$(command -v i8080-registers)
 [ "$installed" = /usr/bin/i8080-registers ] || { echo "i8080-registers is not on PATH: $installed"; exit 1; }
 /usr/bin/python3 tests/x11/real_window.py "$installed" \
