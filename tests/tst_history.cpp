@@ -1146,11 +1146,7 @@ void tst_History::shownHintFollowsTheText()
     QTRY_VERIFY(QToolTip::isVisible());
     const QString shownBefore = QToolTip::text();
     QVERIFY(!shownBefore.startsWith(hint));
-    const QWidget *tip = nullptr;
-    for (const QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
-            tip = widget;
-    }
+    const QWidget *tip = shownTip();
     QVERIFY(tip);
     const QPoint place = tip->pos();
 

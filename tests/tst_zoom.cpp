@@ -61,15 +61,6 @@ QSize controlsAt(const Snapshot &stored, int percent)
                  int(std::lround((taken.y() + taken.height()) * factor)));
 }
 
-QWidget *shownTip()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
 // Opens one of the window's popups over the B register and gives it, shown.
 using PopupOpener = std::function<QWidget *(TForm1 &)>;
 
@@ -347,11 +338,7 @@ void tst_Zoom::openHintFollowsItsControl()
     press(form.get(), QKeySequence::ZoomIn);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), hint);
-    const QWidget *tip = nullptr;
-    for (const QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
-            tip = widget;
-    }
+    const QWidget *tip = shownTip();
     QVERIFY(tip);
     const QPoint fieldBottomLeft = field->mapToGlobal(QPoint(0, field->height()));
     QVERIFY2(std::abs(tip->geometry().top() - fieldBottomLeft.y()) <= 8 && tip->geometry().left() >= fieldBottomLeft.x() - 8,
@@ -386,11 +373,7 @@ void tst_Zoom::hoverHintLeftWhereItIs()
     QTRY_VERIFY(QToolTip::isVisible());
     const QString hint = QToolTip::text();
     QVERIFY2(hint.startsWith("HL_Register"), qPrintable(hint));
-    const QWidget *tip = nullptr;
-    for (const QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
-            tip = widget;
-    }
+    const QWidget *tip = shownTip();
     QVERIFY(tip);
     const QPoint place = tip->pos();
 
