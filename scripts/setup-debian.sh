@@ -14,7 +14,7 @@ packages=(
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool xclip
     xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin
-    desktop-file-utils appstream debootstrap
+    desktop-file-utils appstream debootstrap procps
     build-essential dpkg-dev debhelper lintian devscripts man-db
     reprotest diffoscope-minimal faketime locales-all
     libbenchmark-dev

@@ -7,6 +7,7 @@ to ALSA's null device. What Orca spoke is the "SPEECH OUTPUT" lines of its debug
 Run it under dbus-run-session; --runs N repeats the whole of it and says how often it passed."""
 
 import argparse
+import fcntl
 import os
 import re
 import shutil
@@ -98,7 +99,7 @@ class Orca:
         self.log = log
         self.read = 0
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", prefs, "--debug-file", log], env=env,
+            ["orca", "--user-prefs", prefs, "--debug-file", log], env=env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: "Screen reader on." in self.spoken(consume=False), 60, "Orca did not start")
         self.spoken()
@@ -203,6 +204,23 @@ def main():
     for tool in ("orca", "xdotool", "openbox", "speech-dispatcher"):
         if not shutil.which(tool):
             raise SystemExit(f"{tool} is missing: the set-up installs it")
+    # Orca starts only where no other Orca of the same user runs, and --replace would kill that
+    # one, a user's own screen reader among them. So the test's Orcas take turns (another run
+    # of the suite on the machine waits here), and beside any other Orca the test says so.
+    with open(os.path.join(tempfile.gettempdir(), f"i8080-orca-{os.getuid()}.lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True).stdout.split()
+        if others:
+            raise SystemExit(f"another Orca of this user runs (pid {', '.join(others)}): "
+                             "the test's Orca cannot start beside it")
+        passed = run_all(args)
+    print(f"Orca: {passed} of {args.runs} runs heard everything")
+    if passed != args.runs:
+        sys.exit(1)
+
+
+def run_all(args):
     passed = 0
     for number in range(1, args.runs + 1):
         failures = run(args.program, STEPS, verbose=number == 1)
@@ -210,9 +228,7 @@ def main():
             print(f"run {number}: " + "; ".join(failures))
         else:
             passed += 1
-    print(f"Orca: {passed} of {args.runs} runs heard everything")
-    if passed != args.runs:
-        sys.exit(1)
+    return passed
 
 
 if __name__ == "__main__":
