@@ -120,6 +120,8 @@ private slots:
     void noChangeNoStep_data();
     void noChangeNoStep();
     void redoBranchDropped();
+    void typingAfterTheProgramWrote_data();
+    void typingAfterTheProgramWrote();
     void contextMenuUsesTheHistory();
     void thousandSteps();
     void boundedByBytes();
@@ -394,6 +396,34 @@ void tst_History::redoBranchDropped()
     press(undoKey);
     press(undoKey);
     QCOMPARE(shown(form.get()), startTexts());
+}
+
+// Typing starts from the text the field shows, whoever wrote it there: a command, or the
+// program itself. Undone, the typing gives that text back.
+void tst_History::typingAfterTheProgramWrote_data()
+{
+    QTest::addColumn<Action>("write");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Increment B") << pressing("btnIncB", Qt::Key_Space) << "nmeBreg";
+    QTest::newRow("Decrement HL") << pressing("btnDecHL", Qt::Key_Space) << "nmeHLreg";
+    QTest::newRow("CLEAR") << pressing("CLEAR") << "nmeACC";
+    QTest::newRow("the program's own text") << Action([](TForm1 *f) { field(f, "nmeDreg")->setText("1010"); })
+                                            << "nmeDreg";
+}
+
+void tst_History::typingAfterTheProgramWrote()
+{
+    QFETCH(Action, write);
+    QFETCH(QString, name);
+    const QString start = field(form.get(), name)->text();
+    write(form.get());
+    const QString written = field(form.get(), name)->text();
+    QVERIFY(written != start);
+    typeInto(form.get(), name, "1");
+    QCOMPARE(field(form.get(), name)->text(), "1");
+    press(undoKey);
+    QCOMPARE(field(form.get(), name)->text(), written);
 }
 
 // The Undo and Redo of a field's menu act on the panel's history, enabled as it allows.
