@@ -132,6 +132,8 @@ private slots:
     void changedCharacters();
     void changedBitsMarked();
     void marksDrawn();
+    void marksLeaveTheFieldsAStepLeftAlone_data();
+    void marksLeaveTheFieldsAStepLeftAlone();
     void marksWithTheText_data();
     void marksWithTheText();
 
@@ -606,6 +608,37 @@ void tst_History::changedBitsMarked()
 }
 
 // Marked digits are drawn unlike unmarked ones; the rest of the field is drawn as before.
+// A command's step takes the marks of the step before from every field it leaves alone, and
+// so does an undo.
+void tst_History::marksLeaveTheFieldsAStepLeftAlone_data()
+{
+    QTest::addColumn<Action>("step");
+    QTest::addColumn<QString>("changed");
+
+    QTest::newRow("Increment C") << pressing("btnIncC", Qt::Key_Space) << "nmeCreg";
+    QTest::newRow("Decrement HL") << pressing("btnDecHL", Qt::Key_Space) << "nmeHLreg";
+    QTest::newRow("an undo in B after Increment C") << Action([](TForm1 *f) {
+        pressing("btnIncC", Qt::Key_Space)(f);
+        pressing("btnIncB", Qt::Key_Space)(f);
+        press(undoKey);
+    }) << "nmeBreg";
+}
+
+void tst_History::marksLeaveTheFieldsAStepLeftAlone()
+{
+    QFETCH(Action, step);
+    QFETCH(QString, changed);
+    TEdit *b = field(form.get(), "nmeBreg");
+    b->setText("00001111");
+    pressing("btnIncB", Qt::Key_Space)(form.get());
+    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{3, 5}}));
+    step(form.get());
+    for (const QString &name : registerFieldNames()) {
+        const bool marked = !field(form.get(), name)->markedCharacters().isEmpty();
+        QVERIFY2(marked == (name == changed), qPrintable(name));
+    }
+}
+
 void tst_History::marksDrawn()
 {
     TEdit *b = field(form.get(), "nmeBreg");
