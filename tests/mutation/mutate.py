@@ -27,6 +27,7 @@ stopped half-way goes on where it stopped.
 """
 
 import argparse
+import html
 import json
 import os
 import random
@@ -289,17 +290,17 @@ class Tests:
         self.seconds = known.get('seconds', {})
         self.quick_cases = known.get('quick', {})
         self.slow_cases = known.get('slow', {})
+        focused = [n for group in FOCUSED.values() for n in group]
         for name in names:
-            if name in self.seconds:
-                continue
-            print(f'baseline: {name}', flush=True)
-            started = time.monotonic()
-            status = self.run(['ctest', '--test-dir', str(self.build), '-R', f'^{re.escape(name)}$', '-FC', 'suite'],
-                              3600)
-            if status != 0:
-                sys.exit(f'{name} fails on the unchanged code: fix that first')
-            self.seconds[name] = round(time.monotonic() - started, 1)
-            if name in [n for group in FOCUSED.values() for n in group] and name not in self.quick_cases:
+            if name not in self.seconds:
+                print(f'baseline: {name}', flush=True)
+                started = time.monotonic()
+                status = self.run(['ctest', '--test-dir', str(self.build), '-R', f'^{re.escape(name)}$', '-FC', 'suite'],
+                                  3600)
+                if status != 0:
+                    sys.exit(f'{name} fails on the unchanged code: fix that first')
+                self.seconds[name] = round(time.monotonic() - started, 1)
+            if name in focused and name not in self.quick_cases:
                 self.split_cases(name)
             cache.write_text(json.dumps({'seconds': self.seconds, 'quick': self.quick_cases,
                                          'slow': self.slow_cases}, indent=1))
@@ -311,7 +312,8 @@ class Tests:
                        cwd=test['directory'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         quick, slow = [], []
         with_data = set()
-        cases = re.findall(r'<testcase name="([^"]*)"[^>]*time="([^"]*)"', junit.read_text())
+        cases = [(html.unescape(case), seconds)
+                 for case, seconds in re.findall(r'<testcase name="([^"]*)"[^>]*time="([^"]*)"', junit.read_text())]
         for case, seconds in cases:
             function, _, tag = case.partition('(')
             if tag:
@@ -323,6 +325,8 @@ class Tests:
             argument = f'{function}:{tag[:-1]}' if tag else function
             (quick if float(seconds) < QUICK_CASE_SECONDS else slow).append(argument)
         junit.unlink()
+        if quick and self.direct(name, quick, self.timeout(name)) != 0:
+            sys.exit(f'{name} fails on the unchanged code when run by its cases: {" ".join(quick)}')
         self.quick_cases[name], self.slow_cases[name] = quick, slow
 
 
@@ -360,7 +364,7 @@ def judge(mutant, folder, tests, build_folder):
     error = build(build_folder, [])
     if error:
         return 'stillborn', error
-    rest = [n for n in tests.headless() if n not in focused]
+    rest = sorted((n for n in tests.headless() if n not in focused), key=lambda n: tests.seconds.get(n, 0))
     for name in rest + DESKTOP.get(folder, []):
         status = tests.ctest(name, tests.timeout(name))
         if status != 0:
