@@ -53,6 +53,8 @@ private slots:
     void keysScaleEveryControl_data();
     void keysScaleEveryControl();
     void stepsStopAtTheEnds();
+    void stepsStopWhereTheWindowFits_data();
+    void stepsStopWhereTheWindowFits();
     void wheelWithCtrl();
     void keepsFocusAndSelection();
     void maximisedKeepsItsSize();
@@ -145,6 +147,41 @@ void tst_Zoom::stepsStopAtTheEnds()
     for (int i = 0; i < 10; ++i)
         press(form.get(), QKeySequence::ZoomIn);
     QCOMPARE(form->panelZoom()->percent(), largest);
+    QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+}
+
+// A window made larger than it was laid out: the steps stop at the largest whose window,
+// frame and all, fits the screen, in width and in height, to the pixel.
+void tst_Zoom::stepsStopWhereTheWindowFits_data()
+{
+    QTest::addColumn<Qt::Orientation>("along");
+    QTest::addColumn<int>("past");
+    QTest::addColumn<int>("largest");
+    QTest::newRow("wide: exactly the screen at 200 %") << Qt::Horizontal << 0 << 200;
+    QTest::newRow("wide: a pixel past it at 200 %") << Qt::Horizontal << 1 << 175;
+    QTest::newRow("high: exactly the screen at 200 %") << Qt::Vertical << 0 << 200;
+    QTest::newRow("high: a pixel past it at 200 %") << Qt::Vertical << 1 << 175;
+}
+
+void tst_Zoom::stepsStopWhereTheWindowFits()
+{
+    QFETCH(Qt::Orientation, along);
+    QFETCH(int, past);
+    QFETCH(int, largest);
+    const QSize frame = form->frameGeometry().size() - form->size();
+    const QSize area = form->screen()->availableGeometry().size();
+    QSize client(600, 600);
+    if (along == Qt::Horizontal)
+        client.setWidth((area.width() - frame.width()) / 2 + past);
+    else
+        client.setHeight((area.height() - frame.height()) / 2 + past);
+    QVERIFY((area - frame).width() % 2 == 0 && (area - frame).height() % 2 == 0);
+    form->resize(client);
+    QTRY_COMPARE(form->size(), client);
+    for (int i = 0; i < 10; ++i)
+        press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->panelZoom()->percent(), largest);
+    QCOMPARE(form->size(), client * (largest / 100.0));
     QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
 }
 
