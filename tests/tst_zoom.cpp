@@ -55,6 +55,8 @@ private slots:
     void stepsStopAtTheEnds();
     void stepsStopWhereTheWindowFits_data();
     void stepsStopWhereTheWindowFits();
+    void movedInFromTheScreensEdge_data();
+    void movedInFromTheScreensEdge();
     void wheelWithCtrl();
     void keepsFocusAndSelection();
     void maximisedKeepsItsSize();
@@ -183,6 +185,40 @@ void tst_Zoom::stepsStopWhereTheWindowFits()
     QCOMPARE(form->panelZoom()->percent(), largest);
     QCOMPARE(form->size(), client * (largest / 100.0));
     QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+}
+
+// A window by the screen's right or bottom edge: a step that would take its frame past the
+// edge moves it in, just as far as needed; one by the left and top stays where it is.
+void tst_Zoom::movedInFromTheScreensEdge_data()
+{
+    QTest::addColumn<Qt::Edges>("edges");
+    QTest::newRow("right") << Qt::Edges(Qt::RightEdge);
+    QTest::newRow("bottom") << Qt::Edges(Qt::BottomEdge);
+    QTest::newRow("bottom right") << (Qt::RightEdge | Qt::BottomEdge);
+    QTest::newRow("top left") << (Qt::LeftEdge | Qt::TopEdge);
+}
+
+void tst_Zoom::movedInFromTheScreensEdge()
+{
+    QFETCH(Qt::Edges, edges);
+    const QRect area = form->screen()->availableGeometry();
+    QRect frame = form->frameGeometry();
+    frame.moveTopLeft(area.topLeft());
+    if (edges & Qt::RightEdge)
+        frame.moveRight(area.right());
+    if (edges & Qt::BottomEdge)
+        frame.moveBottom(area.bottom());
+    form->move(frame.topLeft());
+    QTRY_COMPARE(form->frameGeometry().topLeft(), frame.topLeft());
+
+    press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->panelZoom()->percent(), 125);
+    const QRect zoomed = form->frameGeometry();
+    QVERIFY(zoomed.width() > frame.width() && zoomed.height() > frame.height());
+    QCOMPARE(zoomed.right() == area.right(), bool(edges & Qt::RightEdge));
+    QCOMPARE(zoomed.bottom() == area.bottom(), bool(edges & Qt::BottomEdge));
+    QCOMPARE(zoomed.left() == area.left(), !(edges & Qt::RightEdge));
+    QCOMPARE(zoomed.top() == area.top(), !(edges & Qt::BottomEdge));
 }
 
 void tst_Zoom::wheelWithCtrl()
