@@ -58,6 +58,8 @@ private slots:
     void movedInFromTheScreensEdge_data();
     void movedInFromTheScreensEdge();
     void wheelWithCtrl();
+    void wheelBackAndForth_data();
+    void wheelBackAndForth();
     void keepsFocusAndSelection();
     void maximisedKeepsItsSize();
     void openHintFollowsItsControl();
@@ -242,6 +244,32 @@ void tst_Zoom::wheelWithCtrl()
     QCOMPARE(form->panelZoom()->percent(), 150);
     turn(-240, Qt::ControlModifier);
     QCOMPARE(form->panelZoom()->percent(), 100);
+}
+
+// Turns with Ctrl held, down and up: a turn down at 100 % leaves nothing owing, and what is
+// left of a notch counts either way.
+void tst_Zoom::wheelBackAndForth_data()
+{
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("down at 100 %, then up") << QList{-120, 120} << 125;
+    QTest::newRow("two notches down at 100 %, then up") << QList{-240, 120} << 125;
+    QTest::newRow("up twice, down once") << QList{120, 120, -120} << 125;
+    QTest::newRow("half a notch up, back, up") << QList{60, -60, 60} << 100;
+    QTest::newRow("up, then down a notch and a half") << QList{240, -180} << 125;
+}
+
+void tst_Zoom::wheelBackAndForth()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, percent);
+    const QPoint at(5, 5);
+    for (const int delta : turns) {
+        QWheelEvent wheel(at, form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.get(), &wheel);
+    }
+    QCOMPARE(form->panelZoom()->percent(), percent);
 }
 
 void tst_Zoom::keepsFocusAndSelection()
