@@ -53,6 +53,8 @@ private slots:
     void silentPortalHoldsTheWindowBriefly();
     void answerBeforeTheWindow_data();
     void answerBeforeTheWindow();
+    void otherSettingsChangeNothing_data();
+    void otherSettingsChangeNothing();
 
 private:
     QProcess bus;
@@ -121,6 +123,39 @@ void tst_SettingsPortal::answerBeforeTheWindow()
     DesktopColorScheme scheme({}, nullptr);
     scheme.awaitFirstAnswer();
     QCOMPARE(scheme.scheme(), expected);
+}
+
+void tst_SettingsPortal::otherSettingsChangeNothing_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("another appearance setting") << "org.freedesktop.appearance" << "contrast";
+    QTest::newRow("a colour scheme of another group") << "org.gnome.desktop.interface" << "color-scheme";
+}
+
+// The portal signals every setting that changes; only the appearance's colour scheme is the
+// scheme, which then follows at once.
+void tst_SettingsPortal::otherSettingsChangeNothing()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    portal.scheme = 2;
+    DesktopColorScheme scheme({}, nullptr);
+    scheme.awaitFirstAnswer();
+    QCOMPARE(scheme.scheme(), ColorScheme::Light);
+    QDBusConnection owner = QDBusConnection(QStringLiteral("portal"));
+    const auto signal = [&](const QString &inGroup, const QString &named) {
+        QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                          QStringLiteral("org.freedesktop.portal.Settings"),
+                                                          QStringLiteral("SettingChanged"));
+        changed << inGroup << named << QVariant::fromValue(QDBusVariant(QVariant::fromValue(1u)));
+        QVERIFY(owner.send(changed));
+    };
+    signal(group, key);
+    QTest::qWait(200);
+    QCOMPARE(scheme.scheme(), ColorScheme::Light);
+    signal(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"));
+    QTRY_COMPARE(scheme.scheme(), ColorScheme::Dark);
 }
 
 QTEST_MAIN(tst_SettingsPortal)
