@@ -65,6 +65,8 @@ private slots:
     void marksDrawnReadable();
     void userChoosesLook_data();
     void userChoosesLook();
+    void userChoosesLookByEnvironment_data();
+    void userChoosesLookByEnvironment();
     void noBusMeansLightAtOnce();
 
 private:
@@ -235,6 +237,39 @@ void tst_Appearance::userChoosesLook()
     QFETCH(QStringList, arguments);
     QFETCH(bool, chosen);
     QCOMPARE(DesktopColorScheme::userChoosesLook(arguments), chosen);
+}
+
+// Either variable alone is the user's choice of a look, whatever the arguments.
+void tst_Appearance::userChoosesLookByEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("platformTheme");
+    QTest::addColumn<QByteArray>("styleOverride");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("neither") << QByteArray() << QByteArray() << false;
+    QTest::newRow("a platform theme") << QByteArray("gtk3") << QByteArray() << true;
+    QTest::newRow("a style override") << QByteArray() << QByteArray("fusion") << true;
+    QTest::newRow("both") << QByteArray("gtk3") << QByteArray("fusion") << true;
+}
+
+void tst_Appearance::userChoosesLookByEnvironment()
+{
+    QFETCH(QByteArray, platformTheme);
+    QFETCH(QByteArray, styleOverride);
+    QFETCH(bool, chosen);
+    const auto setOrUnset = [](const char *name, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const QByteArray themeBefore = qgetenv("QT_QPA_PLATFORMTHEME");
+    const QByteArray styleBefore = qgetenv("QT_STYLE_OVERRIDE");
+    setOrUnset("QT_QPA_PLATFORMTHEME", platformTheme);
+    setOrUnset("QT_STYLE_OVERRIDE", styleOverride);
+    const bool got = DesktopColorScheme::userChoosesLook({"i8080-registers"});
+    setOrUnset("QT_QPA_PLATFORMTHEME", themeBefore);
+    setOrUnset("QT_STYLE_OVERRIDE", styleBefore);
+    QCOMPARE(got, chosen);
 }
 
 // With no session bus there is nobody to ask: light at once, no waiting.

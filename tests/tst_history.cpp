@@ -127,6 +127,8 @@ private slots:
     void noChangeNoStep_data();
     void noChangeNoStep();
     void redoBranchDropped();
+    void typingAfterTheProgramWrote_data();
+    void typingAfterTheProgramWrote();
     void contextMenuUsesTheHistory();
     void thousandSteps();
     void boundedByBytes();
@@ -141,6 +143,8 @@ private slots:
     void caretWhereTheChangeWas_data();
     void caretWhereTheChangeWas();
     void marksDrawn();
+    void marksLeaveTheFieldsAStepLeftAlone_data();
+    void marksLeaveTheFieldsAStepLeftAlone();
     void marksWithTheText_data();
     void marksWithTheText();
 
@@ -418,6 +422,34 @@ void tst_History::redoBranchDropped()
     press(undoKey);
     press(undoKey);
     QCOMPARE(shown(form.get()), startTexts());
+}
+
+// Typing starts from the text the field shows, whoever wrote it there: a command, or the
+// program itself. Undone, the typing gives that text back.
+void tst_History::typingAfterTheProgramWrote_data()
+{
+    QTest::addColumn<Action>("write");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Increment B") << pressing("btnIncB", Qt::Key_Space) << "nmeBreg";
+    QTest::newRow("Decrement HL") << pressing("btnDecHL", Qt::Key_Space) << "nmeHLreg";
+    QTest::newRow("CLEAR") << pressing("CLEAR") << "nmeACC";
+    QTest::newRow("the program's own text") << Action([](TForm1 *f) { field(f, "nmeDreg")->setText("1010"); })
+                                            << "nmeDreg";
+}
+
+void tst_History::typingAfterTheProgramWrote()
+{
+    QFETCH(Action, write);
+    QFETCH(QString, name);
+    const QString start = field(form.get(), name)->text();
+    write(form.get());
+    const QString written = field(form.get(), name)->text();
+    QVERIFY(written != start);
+    typeInto(form.get(), name, "1");
+    QCOMPARE(field(form.get(), name)->text(), "1");
+    press(undoKey);
+    QCOMPARE(field(form.get(), name)->text(), written);
 }
 
 // The Undo and Redo of a field's menu act on the panel's history, enabled as it allows.
@@ -805,6 +837,37 @@ void tst_History::caretWhereTheChangeWas()
 }
 
 // Marked digits are drawn unlike unmarked ones; the rest of the field is drawn as before.
+// A command's step takes the marks of the step before from every field it leaves alone, and
+// so does an undo.
+void tst_History::marksLeaveTheFieldsAStepLeftAlone_data()
+{
+    QTest::addColumn<Action>("step");
+    QTest::addColumn<QString>("changed");
+
+    QTest::newRow("Increment C") << pressing("btnIncC", Qt::Key_Space) << "nmeCreg";
+    QTest::newRow("Decrement HL") << pressing("btnDecHL", Qt::Key_Space) << "nmeHLreg";
+    QTest::newRow("an undo in B after Increment C") << Action([](TForm1 *f) {
+        pressing("btnIncC", Qt::Key_Space)(f);
+        pressing("btnIncB", Qt::Key_Space)(f);
+        press(undoKey);
+    }) << "nmeBreg";
+}
+
+void tst_History::marksLeaveTheFieldsAStepLeftAlone()
+{
+    QFETCH(Action, step);
+    QFETCH(QString, changed);
+    TEdit *b = field(form.get(), "nmeBreg");
+    b->setText("00001111");
+    pressing("btnIncB", Qt::Key_Space)(form.get());
+    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{3, 5}}));
+    step(form.get());
+    for (const QString &name : registerFieldNames()) {
+        const bool marked = !field(form.get(), name)->markedCharacters().isEmpty();
+        QVERIFY2(marked == (name == changed), qPrintable(name));
+    }
+}
+
 void tst_History::marksDrawn()
 {
     TEdit *b = field(form.get(), "nmeBreg");

@@ -125,7 +125,13 @@ private slots:
     void keysScaleEveryControl_data();
     void keysScaleEveryControl();
     void stepsStopAtTheEnds();
+    void stepsStopWhereTheWindowFits_data();
+    void stepsStopWhereTheWindowFits();
+    void movedInFromTheScreensEdge_data();
+    void movedInFromTheScreensEdge();
     void wheelWithCtrl();
+    void wheelBackAndForth_data();
+    void wheelBackAndForth();
     void keepsFocusAndSelection();
     void maximisedKeepsItsSize();
     void maximisedStopsWhereItsControlsFit();
@@ -232,6 +238,75 @@ void tst_Zoom::stepsStopAtTheEnds()
     QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
 }
 
+// A window made larger than it was laid out: the steps stop at the largest whose window,
+// frame and all, fits the screen, in width and in height, to the pixel.
+void tst_Zoom::stepsStopWhereTheWindowFits_data()
+{
+    QTest::addColumn<Qt::Orientation>("along");
+    QTest::addColumn<int>("past");
+    QTest::addColumn<int>("largest");
+    QTest::newRow("wide: exactly the screen at 200 %") << Qt::Horizontal << 0 << 200;
+    QTest::newRow("wide: a pixel past it at 200 %") << Qt::Horizontal << 1 << 175;
+    QTest::newRow("high: exactly the screen at 200 %") << Qt::Vertical << 0 << 200;
+    QTest::newRow("high: a pixel past it at 200 %") << Qt::Vertical << 1 << 175;
+}
+
+void tst_Zoom::stepsStopWhereTheWindowFits()
+{
+    QFETCH(Qt::Orientation, along);
+    QFETCH(int, past);
+    QFETCH(int, largest);
+    const QSize frame = form->frameGeometry().size() - form->size();
+    const QSize area = form->screen()->availableGeometry().size();
+    QSize client(600, 600);
+    if (along == Qt::Horizontal)
+        client.setWidth((area.width() - frame.width()) / 2 + past);
+    else
+        client.setHeight((area.height() - frame.height()) / 2 + past);
+    QVERIFY((area - frame).width() % 2 == 0 && (area - frame).height() % 2 == 0);
+    form->resize(client);
+    QTRY_COMPARE(form->size(), client);
+    for (int i = 0; i < 10; ++i)
+        press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->panelZoom()->percent(), largest);
+    QCOMPARE(form->size(), client * (largest / 100.0));
+    QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
+}
+
+// A window by the screen's right or bottom edge: a step that would take its frame past the
+// edge moves it in, just as far as needed; one by the left and top stays where it is.
+void tst_Zoom::movedInFromTheScreensEdge_data()
+{
+    QTest::addColumn<Qt::Edges>("edges");
+    QTest::newRow("right") << Qt::Edges(Qt::RightEdge);
+    QTest::newRow("bottom") << Qt::Edges(Qt::BottomEdge);
+    QTest::newRow("bottom right") << (Qt::RightEdge | Qt::BottomEdge);
+    QTest::newRow("top left") << (Qt::LeftEdge | Qt::TopEdge);
+}
+
+void tst_Zoom::movedInFromTheScreensEdge()
+{
+    QFETCH(Qt::Edges, edges);
+    const QRect area = form->screen()->availableGeometry();
+    QRect frame = form->frameGeometry();
+    frame.moveTopLeft(area.topLeft());
+    if (edges & Qt::RightEdge)
+        frame.moveRight(area.right());
+    if (edges & Qt::BottomEdge)
+        frame.moveBottom(area.bottom());
+    form->move(frame.topLeft());
+    QTRY_COMPARE(form->frameGeometry().topLeft(), frame.topLeft());
+
+    press(form.get(), QKeySequence::ZoomIn);
+    QCOMPARE(form->panelZoom()->percent(), 125);
+    const QRect zoomed = form->frameGeometry();
+    QVERIFY(zoomed.width() > frame.width() && zoomed.height() > frame.height());
+    QCOMPARE(zoomed.right() == area.right(), bool(edges & Qt::RightEdge));
+    QCOMPARE(zoomed.bottom() == area.bottom(), bool(edges & Qt::BottomEdge));
+    QCOMPARE(zoomed.left() == area.left(), !(edges & Qt::RightEdge));
+    QCOMPARE(zoomed.top() == area.top(), !(edges & Qt::BottomEdge));
+}
+
 void tst_Zoom::wheelWithCtrl()
 {
     // Over the window's own ground; the real wheel over the controls is turned in a real X server.
@@ -253,6 +328,32 @@ void tst_Zoom::wheelWithCtrl()
     QCOMPARE(form->panelZoom()->percent(), 150);
     turn(-240, Qt::ControlModifier);
     QCOMPARE(form->panelZoom()->percent(), 100);
+}
+
+// Turns with Ctrl held, down and up: a turn down at 100 % leaves nothing owing, and what is
+// left of a notch counts either way.
+void tst_Zoom::wheelBackAndForth_data()
+{
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("down at 100 %, then up") << QList{-120, 120} << 125;
+    QTest::newRow("two notches down at 100 %, then up") << QList{-240, 120} << 125;
+    QTest::newRow("up twice, down once") << QList{120, 120, -120} << 125;
+    QTest::newRow("half a notch up, back, up") << QList{60, -60, 60} << 100;
+    QTest::newRow("up, then down a notch and a half") << QList{240, -180} << 125;
+}
+
+void tst_Zoom::wheelBackAndForth()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, percent);
+    const QPoint at(5, 5);
+    for (const int delta : turns) {
+        QWheelEvent wheel(at, form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.get(), &wheel);
+    }
+    QCOMPARE(form->panelZoom()->percent(), percent);
 }
 
 void tst_Zoom::keepsFocusAndSelection()

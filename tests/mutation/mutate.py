@@ -1,0 +1,475 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""One-line mutations of the program's sources, run against its tests.
+
+A developer's tool, run by hand: neither CTest nor CI runs it. It asks how many of the small
+faults one could make in a line the tests notice.
+
+    cmake -S . -B build-mutation -G Ninja -DI8080_BENCHMARKS=OFF
+    cmake --build build-mutation -j2
+    tests/mutation/mutate.py --build build-mutation --report mutants.md \\
+        history/*.cpp zoom/*.cpp appearance/*.cpp
+
+The files are taken relative to the build folder's source folder, which may be a copy of the
+sources (git archive HEAD | tar -x -C copy), so that the work tree can change while it runs. One mutant at a time: a
+single change in one line (a relational operator swapped, + for -, && for ||, true for false,
+a ! removed, a decimal integer n made n+1, a call or assignment deleted, a bool function's return
+negated), outside comments, includes and string literals. Each is built (a compile error makes
+it stillborn) and run against the tests most likely to catch it first: the quick cases of the
+folder's own test programs, their slow cases, the rest of the headless suite, and last the
+desktop tests that drive that code. The first failure kills it; a test that runs past its time
+(three times its time on the unchanged code, and twenty seconds more) kills it too, and every
+process the test started is ended. The file is always restored, also on Ctrl+C.
+
+--list prints the mutants without running them; --every K runs every K-th of each file's
+mutants (from an offset drawn by --seed); --log keeps one JSON line per mutant, so that a run
+stopped half-way goes on where it stopped.
+"""
+
+import argparse
+import html
+import json
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+# The test programs of each folder, and the desktop tests that drive its code.
+FOCUSED = {
+    'history': ['tst_history'],
+    'zoom': ['tst_zoom', 'tst_zoom_dpr2', 'tst_zoom_scaled'],
+    'appearance': ['tst_appearance'],
+}
+DESKTOP = {
+    'history': ['history_keys', 'orca_speech'],
+    'zoom': ['zoom_keys', 'orca_speech'],
+    # session_bus as well, where dbus-x11 is installed: it fails without dbus-launch.
+    'appearance': ['color_scheme_portal'] + (['session_bus'] if shutil.which('dbus-launch') else []),
+}
+QUICK_CASE_SECONDS = 1.0
+BUILD_TIMEOUT = 600
+
+
+# ---------------------------------------------------------------- the mutants
+
+def code_masks(lines):
+    """Per line, the text with comments blanked and string and character literals' contents
+    replaced by underscores, so that no operator inside them is matched."""
+    masked = []
+    in_block = False
+    raw_end = None  # the closing delimiter of a raw string that runs over lines
+    for line in lines:
+        out = []
+        i = 0
+        while i < len(line):
+            if raw_end is not None:
+                end = line.find(raw_end, i)
+                if end < 0:
+                    out.append('_' * (len(line) - i))
+                    i = len(line)
+                    continue
+                out.append('_' * (end - i) + raw_end)
+                i = end + len(raw_end)
+                raw_end = None
+                continue
+            if in_block:
+                end = line.find('*/', i)
+                if end < 0:
+                    out.append(' ' * (len(line) - i))
+                    i = len(line)
+                    continue
+                out.append(' ' * (end + 2 - i))
+                i = end + 2
+                in_block = False
+                continue
+            if line.startswith('//', i):
+                out.append(' ' * (len(line) - i))
+                break
+            if line.startswith('/*', i):
+                in_block = True
+                out.append('  ')
+                i += 2
+                continue
+            raw = re.match(r'(?:u8|[uUL])?R"([^(\s]*)\(', line[i:])
+            if raw and (i == 0 or not (line[i - 1].isalnum() or line[i - 1] == '_')):
+                out.append(raw.group(0))
+                i += len(raw.group(0))
+                raw_end = ')' + raw.group(1) + '"'
+                continue
+            if line[i] in '"\'':
+                quote = line[i]
+                j = i + 1
+                while j < len(line) and line[j] != quote:
+                    j += 2 if line[j] == '\\' else 1
+                out.append(quote + '_' * (min(j, len(line)) - i - 1) + (quote if j < len(line) else ''))
+                i = j + 1
+                continue
+            out.append(line[i])
+            i += 1
+        masked.append(''.join(out)[:len(line)])
+    return masked
+
+
+# Binary operators only where they stand between spaces, as the sources write them: that
+# leaves out template brackets, ->, << and unary minus.
+SWAPS = [
+    (r'(?<= )(<=|>=|==|!=|<|>|&&|\|\||\+|-)(?= )', {
+        '<': '<=', '<=': '<', '>': '>=', '>=': '>', '==': '!=', '!=': '==',
+        '&&': '||', '||': '&&', '+': '-', '-': '+'}),
+    (r'(\+=|-=)', {'+=': '-=', '-=': '+='}),
+    (r'(\+\+|--)', {'++': '--', '--': '++'}),
+    (r'\b(true|false)\b', {'true': 'false', 'false': 'true'}),
+]
+NOT_STATEMENT = re.compile(r'^(return|break|continue|case|default|using|namespace|struct|class|template|'
+                           r'typedef|const|constexpr|static|auto|emit|Q_[A-Z_]+)\b')
+DECLARATION = re.compile(r'^[A-Za-z_][\w:]*(<[^;=]*>)?[\s*&]+[A-Za-z_]\w*\s*(=|\(|\{|;)')
+BOOL_FUNCTION = re.compile(r'^(static\s+)?bool\s+[\w:]+\(')
+
+
+def mutants_of(path, lines):
+    masks = code_masks(lines)
+    found = []
+
+    def add(number, mutated, what):
+        found.append({'file': str(path), 'line': number + 1, 'mutation': what,
+                      'original': lines[number], 'mutated': mutated})
+
+    previous_code = '{'
+    in_bool_function = False
+    for number, (line, mask) in enumerate(zip(lines, masks)):
+        code = mask.strip()
+        if BOOL_FUNCTION.match(mask):
+            in_bool_function = True
+        elif mask.startswith('}'):
+            in_bool_function = False
+        if not code or code.startswith('#'):
+            continue
+        for pattern, table in SWAPS:
+            for match in re.finditer(pattern, mask):
+                token = match.group(1)
+                start, end = match.span(1)
+                add(number, line[:start] + table[token] + line[end:], f'`{token}` → `{table[token]}`')
+        for match in re.finditer(r'!(?!=)', mask):
+            add(number, line[:match.start()] + line[match.end():], '`!` removed')
+        # Decimal literals only: the hexadecimal ones are colours, where one unit more is no fault.
+        for match in re.finditer(r'(?<![\w.])(\d+)(?![\w.])', mask):
+            text = str(int(match.group(1)) + 1)
+            add(number, line[:match.start()] + text + line[match.end():], f'`{match.group(1)}` → `{text}`')
+        returned = re.match(r'^(\s*)return (.+);$', mask)
+        if in_bool_function and returned and returned.group(2) not in ('true', 'false'):
+            expression = line[returned.start(2):returned.end(2)]
+            add(number, f'{returned.group(1)}return !({expression});', 'return negated')
+        whole = (code.endswith(';') and code.count('(') == code.count(')')
+                 and ('(' in code or re.search(r' (=|\+=|-=) |\+\+|--', code))
+                 and not NOT_STATEMENT.match(code) and not DECLARATION.match(code)
+                 and (previous_code[-1] in ';{}' or re.match(r'^(\} )?(if|for|while|else)\b', previous_code)))
+        if whole:
+            indent = line[:len(line) - len(line.lstrip())]
+            add(number, indent + '{}', 'statement deleted')
+        previous_code = code
+    return found
+
+
+def sampled(mutants, every, seed):
+    if every <= 1:
+        return mutants
+    chosen = []
+    by_file = {}
+    for mutant in mutants:
+        by_file.setdefault(mutant['file'], []).append(mutant)
+    for path, own in by_file.items():
+        offset = random.Random(f'{seed}:{path}').randrange(every)
+        chosen += own[offset::every]
+    return chosen
+
+
+def key(mutant):
+    return f"{mutant['file']}:{mutant['line']}:{mutant['mutated']}"
+
+
+# ---------------------------------------------------------------- the tests
+
+class Tests:
+    def __init__(self, build):
+        self.build = build
+        shown = subprocess.run(['ctest', '--test-dir', str(build), '--show-only=json-v1'],
+                               check=True, capture_output=True, text=True).stdout
+        self.info = {}
+        for test in json.loads(shown)['tests']:
+            properties = {p['name']: p['value'] for p in test.get('properties', [])}
+            self.info[test['name']] = {
+                'command': test.get('command', []),
+                'environment': properties.get('ENVIRONMENT', []),
+                'labels': properties.get('LABELS', []),
+                'directory': properties.get('WORKING_DIRECTORY', str(build)),
+            }
+        self.mark = next((v for t in self.info.values() for v in t['environment']
+                          if v.startswith('I8080_TEST_RUN=')), None)
+        self.seconds = {}
+        self.quick_cases = {}
+        self.slow_cases = {}
+
+    def headless(self):
+        return [name for name, t in self.info.items()
+                if 'desktop' not in t['labels'] and name != 'no_process_left']
+
+    def environment(self, name):
+        env = dict(os.environ)
+        for assignment in self.info[name]['environment']:
+            variable, _, value = assignment.partition('=')
+            env[variable] = value
+        return env
+
+    def timeout(self, name, seconds=None):
+        return 3 * (seconds if seconds is not None else self.seconds.get(name, 60)) + 20
+
+    def run(self, command, timeout, env=None, cwd=None):
+        """The status, or 'timeout' once every process it started is ended."""
+        process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            status = process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            status = 'timeout'
+        except BaseException:
+            self.end(process)
+            raise
+        if status == 'timeout':
+            self.end(process)
+        self.end_marked()
+        return status
+
+    def end(self, process):
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+
+    def end_marked(self):
+        """Processes of the tests left running (they carry the suite's mark), ended by pid."""
+        if not self.mark:
+            return
+        wanted = self.mark.encode()
+        for _ in range(20):
+            left = []
+            for entry in Path('/proc').iterdir():
+                if not entry.name.isdigit() or int(entry.name) == os.getpid():
+                    continue
+                try:
+                    if wanted in (entry / 'environ').read_bytes().split(b'\0'):
+                        left.append(int(entry.name))
+                except OSError:
+                    pass
+            if not left:
+                return
+            for pid in left:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            time.sleep(0.1)
+
+    def ctest(self, name, timeout):
+        return self.run(['ctest', '--test-dir', str(self.build), '-R', f'^{re.escape(name)}$',
+                         '-FC', 'suite', '--stop-on-failure', '--output-on-failure'], timeout)
+
+    def direct(self, name, cases, timeout):
+        test = self.info[name]
+        return self.run(test['command'] + cases, timeout, env=self.environment(name), cwd=test['directory'])
+
+    def baseline(self, names, cache):
+        """Each test's time on the unchanged code, and the cases of the focused programs split
+        into quick and slow by their time there."""
+        known = json.loads(cache.read_text()) if cache.exists() else {}
+        self.seconds = known.get('seconds', {})
+        self.quick_cases = known.get('quick', {})
+        self.slow_cases = known.get('slow', {})
+        focused = [n for group in FOCUSED.values() for n in group]
+        for name in names:
+            if name not in self.seconds:
+                print(f'baseline: {name}', flush=True)
+                started = time.monotonic()
+                status = self.run(['ctest', '--test-dir', str(self.build), '-R', f'^{re.escape(name)}$', '-FC', 'suite'],
+                                  3600)
+                if status != 0:
+                    sys.exit(f'{name} fails on the unchanged code: fix that first')
+                self.seconds[name] = round(time.monotonic() - started, 1)
+            if name in focused and name not in self.quick_cases:
+                self.split_cases(name)
+            cache.write_text(json.dumps({'seconds': self.seconds, 'quick': self.quick_cases,
+                                         'slow': self.slow_cases}, indent=1))
+
+    def split_cases(self, name):
+        test = self.info[name]
+        junit = self.build / f'mutation-{name}.xml'
+        subprocess.run(test['command'] + ['-o', f'{junit},junitxml'], env=self.environment(name),
+                       cwd=test['directory'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        quick, slow = [], []
+        with_data = set()
+        cases = [(html.unescape(case), seconds)
+                 for case, seconds in re.findall(r'<testcase name="([^"]*)"[^>]*time="([^"]*)"', junit.read_text())]
+        for case, seconds in cases:
+            function, _, tag = case.partition('(')
+            if tag:
+                with_data.add(function)
+        for case, seconds in cases:
+            function, _, tag = case.partition('(')
+            if function in ('initTestCase', 'cleanupTestCase') or (function in with_data and not tag):
+                continue
+            argument = f'{function}:{tag[:-1]}' if tag else function
+            (quick if float(seconds) < QUICK_CASE_SECONDS else slow).append(argument)
+        junit.unlink()
+        if quick and self.direct(name, quick, self.timeout(name)) != 0:
+            sys.exit(f'{name} fails on the unchanged code when run by its cases: {" ".join(quick)}')
+        self.quick_cases[name], self.slow_cases[name] = quick, slow
+
+
+# ---------------------------------------------------------------- one mutant
+
+def build(build_folder, targets):
+    command = ['cmake', '--build', str(build_folder), '-j2']
+    if targets:
+        command += ['--target'] + targets
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, timeout=BUILD_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return 'the build ran out of time'
+    if done.returncode == 0:
+        return None
+    error = next((line for line in done.stdout.splitlines() if ' error: ' in line), 'build failed')
+    return error.split(' error: ', 1)[-1][:120]
+
+
+def judge(mutant, folder, tests, build_folder):
+    """Runs the mutant's tests, cheapest and likeliest first: 'killed by …', 'survived' or
+    'stillborn: …'."""
+    focused = FOCUSED.get(folder, [])
+    error = build(build_folder, sorted({Path(tests.info[n]['command'][0]).name for n in focused}))
+    if error:
+        return 'stillborn', error
+    for phase in ('quick', 'slow'):
+        for name in focused:
+            cases = (tests.quick_cases if phase == 'quick' else tests.slow_cases).get(name, [])
+            if not cases:
+                continue
+            status = tests.direct(name, cases, tests.timeout(name))
+            if status != 0:
+                return 'killed', f'{name} ({phase} cases)' + (', timeout' if status == 'timeout' else '')
+    error = build(build_folder, [])
+    if error:
+        return 'stillborn', error
+    rest = sorted((n for n in tests.headless() if n not in focused), key=lambda n: tests.seconds.get(n, 0))
+    for name in rest + DESKTOP.get(folder, []):
+        status = tests.ctest(name, tests.timeout(name))
+        if status != 0:
+            return 'killed', name + (', timeout' if status == 'timeout' else '')
+    return 'survived', ''
+
+
+def interrupted(*_):
+    raise KeyboardInterrupt
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--build', required=True, type=Path, help='a configured build folder')
+    parser.add_argument('--report', type=Path, help='the markdown table to write')
+    parser.add_argument('--log', type=Path, help='one JSON line per mutant run; a run goes on from it')
+    parser.add_argument('--every', type=int, default=1, help="run every K-th of each file's mutants")
+    parser.add_argument('--seed', default='0', help='picks the offset of --every')
+    parser.add_argument('--list', action='store_true', help='print the mutants and stop')
+    parser.add_argument('files', nargs='+')
+    arguments = parser.parse_args()
+
+    build_folder = arguments.build.resolve()
+    cache = dict(line.split('=', 1) for line in (build_folder / 'CMakeCache.txt').read_text().splitlines()
+                 if line.startswith('CMAKE_HOME_DIRECTORY:'))
+    source = Path(next(iter(cache.values())))
+    backups = build_folder / 'mutation-backup'
+
+    # A run killed outright left its mutant in place: put the original back first.
+    for backup in sorted(backups.rglob('*')) if backups.exists() else []:
+        if backup.is_file():
+            original = source / backup.relative_to(backups)
+            original.write_bytes(backup.read_bytes())
+            backup.unlink()
+            print(f'restored {original} from an interrupted run')
+
+    mutants = []
+    for name in arguments.files:
+        path = Path(name)
+        relative = path.resolve().relative_to(source) if path.is_absolute() else path
+        mutants += mutants_of(relative, (source / relative).read_text().split('\n'))
+    chosen = sampled(mutants, arguments.every, arguments.seed)
+    print(f'{len(mutants)} mutants, {len(chosen)} to run', flush=True)
+    if arguments.list:
+        for mutant in chosen:
+            print(f"{mutant['file']}:{mutant['line']}: {mutant['mutation']}: {mutant['mutated'].strip()}")
+        return
+
+    done = {}
+    if arguments.log and arguments.log.exists():
+        for line in arguments.log.read_text().splitlines():
+            entry = json.loads(line)
+            done[key(entry)] = entry
+    tests = Tests(build_folder)
+    folders = {Path(m['file']).parts[0] for m in chosen}
+    tests.baseline(tests.headless() + sorted({d for f in folders for d in DESKTOP.get(f, [])}),
+                   build_folder / 'mutation-baseline.json')
+
+    signal.signal(signal.SIGTERM, interrupted)
+    results = []
+    try:
+        for index, mutant in enumerate(chosen, 1):
+            if key(mutant) in done:
+                results.append(done[key(mutant)])
+                continue
+            path = source / mutant['file']
+            original = path.read_text()
+            lines = original.split('\n')
+            lines[mutant['line'] - 1] = mutant['mutated']
+            backup = backups / mutant['file']
+            backup.parent.mkdir(parents=True, exist_ok=True)
+            backup.write_text(original)
+            started = time.monotonic()
+            try:
+                path.write_text('\n'.join(lines))
+                result, detail = judge(mutant, Path(mutant['file']).parts[0], tests, build_folder)
+            finally:
+                path.write_text(original)
+                backup.unlink()
+            entry = dict(mutant, result=result, detail=detail, seconds=round(time.monotonic() - started))
+            results.append(entry)
+            if arguments.log:
+                with arguments.log.open('a') as log:
+                    log.write(json.dumps(entry, ensure_ascii=False) + '\n')
+            print(f"[{index}/{len(chosen)}] {mutant['file']}:{mutant['line']} {mutant['mutation']}: "
+                  f"{result} {detail} ({entry['seconds']} s)", flush=True)
+    except KeyboardInterrupt:
+        print('interrupted; every file is restored', file=sys.stderr)
+    finally:
+        build(build_folder, [])
+
+    counts = {r: sum(1 for e in results if e['result'] == r) for r in ('killed', 'survived', 'stillborn')}
+    living = counts['killed'] + counts['survived']
+    summary = (f"{len(results)} mutants run: {counts['killed']} killed, {counts['survived']} survived, "
+               f"{counts['stillborn']} stillborn; killed {counts['killed']}/{living}"
+               + (f" = {100 * counts['killed'] / living:.1f} %" if living else ''))
+    print(summary)
+    if arguments.report:
+        rows = ['| file | line | mutation | result |', '|---|---|---|---|']
+        for e in results:
+            cells = [e['file'], str(e['line']), f"{e['mutation']}: `{e['mutated'].strip()}`",
+                     e['result'] + (': ' + e['detail'] if e['detail'] else '')]
+            rows.append('| ' + ' | '.join(cell.replace('|', '\\|') for cell in cells) + ' |')
+        arguments.report.write_text(summary + '\n\n' + '\n'.join(rows) + '\n')
+
+
+if __name__ == '__main__':
+    main()
