@@ -29,8 +29,9 @@ void OverwriteTyping::toggle()
 
 bool OverwriteTyping::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *field = static_cast<TEdit *>(watched);
-    if (!overwriting || replacing || field->isReadOnly())
+    // A field being destroyed is no TEdit any more by the time its last events come.
+    auto *field = qobject_cast<TEdit *>(watched);
+    if (!field || !overwriting || replacing || field->isReadOnly())
         return false;
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
