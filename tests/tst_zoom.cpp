@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QTest>
@@ -92,11 +93,13 @@ QWidget *contextMenu(TForm1 &form)
 
 void closePopup(QWidget *popup)
 {
+    // A hidden tip deletes itself, a closed menu may too.
+    const QPointer<QWidget> shown(popup);
     if (qobject_cast<QMenu *>(popup))
         popup->close();
     else
         QToolTip::hideText();
-    QVERIFY(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+    QVERIFY(QTest::qWaitFor([shown] { return !shown || !shown->isVisible(); }));
 }
 
 int fontPixels(const QWidget *popup)
