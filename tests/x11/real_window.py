@@ -101,7 +101,9 @@ ICON_SIZES = {f"{size}x{size}" for size in (16, 24, 32, 48, 64, 128)}
 def identity(conn, window):
     """The window's WM_CLASS and the sizes of the icons in its _NET_WM_ICON."""
     wm_class = window.get_wm_class()
-    icon = window.get_full_property(conn.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+    # In one request: read in pieces, as get_full_property does, the icon can change between
+    # them, while the program puts in its larger sizes after the first frame.
+    icon = window.get_property(conn.intern_atom("_NET_WM_ICON"), X.AnyPropertyType, 0, 1 << 24)
     sizes, values = [], list(icon.value) if icon else []
     while len(values) >= 2:
         width, height = values[0], values[1]
