@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleFactory.h"
+#include "accessibility/AccessibleFactory.h"
 
-#include "Announcer.h"
-#include "EditAccessible.h"
-#include "RadioButtonAccessible.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TRadioButton.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/EditAccessible.h"
+#include "accessibility/RadioButtonAccessible.h"
+#include "controls/TEdit.h"
+#include "controls/TForm.h"
+#include "controls/TRadioButton.h"
 
 #include <QAccessibleWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EditAccessible.h"
+#include "accessibility/EditAccessible.h"
 
-#include "TEdit.h"
+#include "controls/TEdit.h"
 
 #include <QFontMetrics>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FocusHint.h"
+#include "accessibility/FocusHint.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadioButtonAccessible.h"
+#include "accessibility/RadioButtonAccessible.h"
 
-#include "TRadioButton.h"
-#include "TRadioGroup.h"
+#include "controls/TRadioButton.h"
+#include "controls/TRadioGroup.h"
 
 #include <QCoreApplication>
 

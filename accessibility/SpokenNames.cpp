@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SpokenNames.h"
+#include "accessibility/SpokenNames.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BrokenDisplay.h"
+#include "app/BrokenDisplay.h"
 
-#include "FatalExit.h"
-#include "X11Connection.h"
+#include "app/FatalExit.h"
+#include "desktop/X11Connection.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FatalExit.h"
+#include "app/FatalExit.h"
 
 #include <cstdio>
 #include <cstdlib>

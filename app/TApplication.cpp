@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TApplication.h"
+#include "app/TApplication.h"
 
-#include "AccessibleFactory.h"
-#include "ApplicationIcon.h"
-#include "BrokenDisplay.h"
-#include "CaretBlink.h"
-#include "DesktopColorScheme.h"
-#include "FatalExit.h"
-#include "SessionBus.h"
-#include "TerminationSignal.h"
+#include "accessibility/AccessibleFactory.h"
+#include "app/BrokenDisplay.h"
+#include "app/FatalExit.h"
+#include "app/SessionBus.h"
+#include "app/TerminationSignal.h"
+#include "appearance/DesktopColorScheme.h"
+#include "desktop/ApplicationIcon.h"
+#include "desktop/CaretBlink.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TerminationSignal.h"
+#include "app/TerminationSignal.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TApplication.h"
-#include "Unit1.h"
+#include "app/TApplication.h"
+#include "panel/Unit1.h"
 
 int main(int argc, char *argv[])
 {

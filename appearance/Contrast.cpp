@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Contrast.h"
+#include "appearance/Contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SchemePalette.h"
+#include "appearance/SchemePalette.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SchemePalette.h"
+#include "appearance/SchemePalette.h"
 
 #include <QStyle>
 #include <QStyleFactory>

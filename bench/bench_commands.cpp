@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each command of the panel against its floor: the same number of bare QLineEdit::setText
 // calls with the same texts, on the start texts and on 1 KiB, 64 KiB and 1 MiB texts.
-#include "Unit1.h"
-#include "testsupport.h"
+#include "panel/Unit1.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // same text: the time from a keystroke to the field repainted, and the CPU an idle focused
 // field costs once the caret has stopped blinking. Prints JSON.
 
-#include "CaretBlink.h"
-#include "TEdit.h"
+#include "controls/TEdit.h"
+#include "desktop/CaretBlink.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // and against the floor of writing those texts into bare line edits; the heap after 1000
 // steps over the start texts. Prints JSON.
 
-#include "PanelHistory.h"
-#include "Unit1.h"
+#include "history/PanelHistory.h"
+#include "panel/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ClassicMetricsStyle.h"
+#include "controls/ClassicMetricsStyle.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FocusChain.h"
+#include "controls/FocusChain.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ClassicMetricsStyle.h"
+#include "controls/ClassicMetricsStyle.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TButton.h"
+#include "controls/TButton.h"
 
 #include <QKeyEvent>
 

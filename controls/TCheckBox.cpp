@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TCheckBox.h"
+#include "controls/TCheckBox.h"
 
 TCheckBox::TCheckBox(QWidget *parent)
     : IndicatorButton(parent)

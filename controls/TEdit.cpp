@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TEdit.h"
+#include "controls/TEdit.h"
 
-#include "ClassicMetricsStyle.h"
-#include "Contrast.h"
-#include "InsertionLimit.h"
+#include "appearance/Contrast.h"
+#include "controls/ClassicMetricsStyle.h"
+#include "controls/InsertionLimit.h"
 
 #include <QAccessible>
 #include <QAction>

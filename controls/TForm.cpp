@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TForm.h"
+#include "controls/TForm.h"
 
-#include "FocusChain.h"
-#include "WindowPlacement.h"
+#include "controls/FocusChain.h"
+#include "desktop/WindowPlacement.h"
 
 #include <QEvent>
 #include <QFont>

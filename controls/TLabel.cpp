@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TLabel.h"
+#include "controls/TLabel.h"
 
 #include <QEvent>
 

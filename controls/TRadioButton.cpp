@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TRadioButton.h"
+#include "controls/TRadioButton.h"
 
-#include "FocusChain.h"
+#include "controls/FocusChain.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "IndicatorButton.h"
-#include "TObject.h"
+#include "controls/IndicatorButton.h"
+#include "controls/TObject.h"
 
 #include <QRadioButton>
 

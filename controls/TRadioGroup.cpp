@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TRadioGroup.h"
+#include "controls/TRadioGroup.h"
 
 TRadioGroup::TRadioGroup(QWidget *parent)
     : QGroupBox(parent)

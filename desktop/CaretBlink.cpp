@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaretBlink.h"
+#include "desktop/CaretBlink.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CompositorOpacity.h"
-#include "X11Connection.h"
+#include "desktop/CompositorOpacity.h"
+#include "desktop/X11Connection.h"
 
 #include <QWindow>
 

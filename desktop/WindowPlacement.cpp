@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowPlacement.h"
+#include "desktop/WindowPlacement.h"
 
-#include "CompositorOpacity.h"
-#include "FrameExtents.h"
-#include "WorkArea.h"
+#include "desktop/CompositorOpacity.h"
+#include "desktop/FrameExtents.h"
+#include "desktop/WorkArea.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WorkArea.h"
+#include "desktop/WorkArea.h"
 
 #include <algorithm>
 

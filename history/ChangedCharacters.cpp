@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChangedCharacters.h"
+#include "history/ChangedCharacters.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TEdit.h"
+#include "controls/TEdit.h"
 
 #include <QList>
 #include <QStringView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FieldStep.h"
+#include "history/FieldStep.h"
 
-#include "PanelHistory.h"
+#include "history/PanelHistory.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PanelHistory.h"
+#include "history/PanelHistory.h"
 
-#include "ChangedCharacters.h"
-#include "TEdit.h"
+#include "controls/TEdit.h"
+#include "history/ChangedCharacters.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>

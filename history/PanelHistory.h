@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FieldStep.h"
+#include "history/FieldStep.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BinaryNumber.h"
+#include "panel/BinaryNumber.h"
 
 #include <QStringView>
 

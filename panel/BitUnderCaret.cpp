@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BitUnderCaret.h"
+#include "panel/BitUnderCaret.h"
 
-#include "BinaryNumber.h"
-#include "TEdit.h"
+#include "controls/TEdit.h"
+#include "panel/BinaryNumber.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OverwriteTyping.h"
+#include "panel/OverwriteTyping.h"
 
-#include "ClassicMetricsStyle.h"
-#include "TEdit.h"
+#include "controls/ClassicMetricsStyle.h"
+#include "controls/TEdit.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PanelText.h"
+#include "panel/PanelText.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RegisterHint.h"
+#include "panel/RegisterHint.h"
 
-#include "BinaryNumber.h"
-#include "BitUnderCaret.h"
-#include "OverwriteTyping.h"
-#include "RegisterWords.h"
-#include "TEdit.h"
+#include "controls/TEdit.h"
+#include "panel/BinaryNumber.h"
+#include "panel/BitUnderCaret.h"
+#include "panel/OverwriteTyping.h"
+#include "panel/RegisterWords.h"
 
 #include <QHelpEvent>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RegisterWords.h"
+#include "panel/RegisterWords.h"
 
-#include "BinaryNumber.h"
+#include "panel/BinaryNumber.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "panel/Unit1.h"
 
-#include "Announcer.h"
-#include "BinaryNumber.h"
-#include "BitUnderCaret.h"
-#include "FocusHint.h"
-#include "OverwriteTyping.h"
-#include "PanelHistory.h"
-#include "PanelText.h"
-#include "PanelZoom.h"
-#include "RegisterHint.h"
-#include "RegisterWords.h"
-#include "SpokenNames.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/FocusHint.h"
+#include "accessibility/SpokenNames.h"
+#include "history/PanelHistory.h"
+#include "panel/BinaryNumber.h"
+#include "panel/BitUnderCaret.h"
+#include "panel/OverwriteTyping.h"
+#include "panel/PanelText.h"
+#include "panel/PanelZoom.h"
+#include "panel/RegisterHint.h"
+#include "panel/RegisterWords.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PanelHistory.h"
-#include "TForm.h"
-#include "TObject.h"
+#include "controls/TForm.h"
+#include "controls/TObject.h"
+#include "history/PanelHistory.h"
 #include "ui_Unit1.h"
 
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Contrast.h"
-#include "DesktopColorScheme.h"
-#include "SchemePalette.h"
-#include "TEdit.h"
-#include "Unit1.h"
-#include "testsupport.h"
+#include "appearance/Contrast.h"
+#include "appearance/DesktopColorScheme.h"
+#include "appearance/SchemePalette.h"
+#include "controls/TEdit.h"
+#include "panel/Unit1.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

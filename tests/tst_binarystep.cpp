@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BinaryNumber.h"
-#include "RegisterWords.h"
+#include "panel/BinaryNumber.h"
+#include "panel/RegisterWords.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleFactory.h"
-#include "Announcer.h"
-#include "BinaryNumber.h"
-#include "BitUnderCaret.h"
-#include "TEdit.h"
-#include "Unit1.h"
-#include "testsupport.h"
+#include "accessibility/AccessibleFactory.h"
+#include "accessibility/Announcer.h"
+#include "controls/TEdit.h"
+#include "panel/BinaryNumber.h"
+#include "panel/BitUnderCaret.h"
+#include "panel/Unit1.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>

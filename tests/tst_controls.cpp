@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TButton.h"
-#include "testsupport.h"
-#include "TCheckBox.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TRadioButton.h"
+#include "controls/TButton.h"
+#include "controls/TCheckBox.h"
+#include "controls/TEdit.h"
+#include "controls/TLabel.h"
+#include "controls/TRadioButton.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>

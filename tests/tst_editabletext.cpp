@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleFactory.h"
-#include "TEdit.h"
+#include "accessibility/AccessibleFactory.h"
+#include "controls/TEdit.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleFactory.h"
-#include "CaretBlink.h"
-#include "TEdit.h"
-#include "testsupport.h"
+#include "accessibility/AccessibleFactory.h"
+#include "controls/TEdit.h"
+#include "desktop/CaretBlink.h"
+#include "tests/testsupport.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
-#include "testsupport.h"
+#include "panel/Unit1.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleFactory.h"
-#include "Announcer.h"
-#include "ChangedCharacters.h"
-#include "PanelHistory.h"
-#include "Unit1.h"
-#include "testsupport.h"
+#include "accessibility/AccessibleFactory.h"
+#include "accessibility/Announcer.h"
+#include "history/ChangedCharacters.h"
+#include "history/PanelHistory.h"
+#include "panel/Unit1.h"
+#include "tests/testsupport.h"
 
 #include <QAccessible>
 #include <QApplication>

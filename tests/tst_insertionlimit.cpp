@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "InsertionLimit.h"
+#include "controls/InsertionLimit.h"
 
 #include <QTest>
 

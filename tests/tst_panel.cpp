@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
-#include "WindowPlacement.h"
-#include "testsupport.h"
+#include "desktop/WindowPlacement.h"
+#include "panel/Unit1.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>

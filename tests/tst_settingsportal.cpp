@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DesktopColorScheme.h"
+#include "appearance/DesktopColorScheme.h"
 
 #include <QApplication>
 #include <QDBusConnection>

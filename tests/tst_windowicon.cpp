@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ApplicationIcon.h"
+#include "desktop/ApplicationIcon.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Announcer.h"
-#include "PanelZoom.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "Unit1.h"
-#include "WorkArea.h"
-#include "testsupport.h"
+#include "accessibility/Announcer.h"
+#include "controls/TEdit.h"
+#include "controls/TLabel.h"
+#include "desktop/WorkArea.h"
+#include "panel/PanelZoom.h"
+#include "panel/Unit1.h"
+#include "tests/testsupport.h"
 
 #include <QAccessible>
 #include <QMenu>

@@ -8,7 +8,7 @@ faults one could make in a line the tests notice.
     cmake -S . -B build-mutation -G Ninja -DI8080_BENCHMARKS=OFF
     cmake --build build-mutation -j2
     tests/mutation/mutate.py --build build-mutation --report mutants.md \\
-        history/*.cpp zoom/*.cpp appearance/*.cpp
+        history/*.cpp panel/PanelZoom.cpp appearance/*.cpp
 
 The files are taken relative to the build folder's source folder, which may be a copy of the
 sources (git archive HEAD | tar -x -C copy), so that the work tree can change while it runs. One mutant at a time: a

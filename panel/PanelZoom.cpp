@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PanelZoom.h"
+#include "panel/PanelZoom.h"
 
-#include "ClassicMetricsStyle.h"
-#include "WorkArea.h"
+#include "controls/ClassicMetricsStyle.h"
+#include "desktop/WorkArea.h"
 
 #include <QApplication>
 #include <QLabel>
