@@ -13,8 +13,6 @@
 
 #include <xcb/xcb.h>
 
-using namespace std::chrono_literals;
-
 WindowPlacement::WindowPlacement(QWidget *window)
     : QObject(window), window(window)
 {
@@ -88,8 +86,7 @@ void WindowPlacement::showing()
         if (current == State::Fitting && !deadline.isActive())
             stand();
     });
-    // Long enough for a window manager on a busy machine, short enough not to be seen.
-    const std::optional<QMargins> told = requestFrameExtents(nativeWindow, 100ms);
+    const std::optional<QMargins> told = requestFrameExtents(nativeWindow, frameAnswerWait);
     if (!told) {
         hiddenWhileFitting = true;
         setHiddenFromCompositor(nativeWindow, true);

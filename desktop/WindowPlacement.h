@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QTimer>
 
+#include <chrono>
+
 class QWidget;
 class QWindow;
 
@@ -45,6 +47,10 @@ public:
     static constexpr int standingDeadlineMs = 1000;
     // How long after it is shown a window never exposed stands.
     static constexpr int unexposedDeadlineMs = 3000;
+    // How long a window manager that offers to tell its frame may take to answer, before the
+    // window is first mapped: a manager sharing busy CPUs with other programs can take more
+    // than a tenth of a second. It costs nothing where the answer comes at once.
+    static constexpr std::chrono::milliseconds frameAnswerWait{500};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
