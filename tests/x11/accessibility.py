@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from xsession import start_xvfb, wait_for
+from kit.session import start_xvfb, wait_for
 
 TITLE = "Intel 8080 CPU Registers"
 FIELDS = {

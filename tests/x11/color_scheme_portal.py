@@ -22,7 +22,7 @@ from Xlib import X, display
 
 from history_keys import check, control_places, write_png
 from real_window import OUTER, find_window, outer_rectangle
-from xsession import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.session import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
 
 INTERFACE = "org.gnome.desktop.interface"
 

@@ -22,7 +22,7 @@ import zlib
 from Xlib import X, display
 
 from real_window import OUTER, find_window, outer_rectangle
-from xsession import start_xvfb, stop_all, wait_for
+from kit.session import start_xvfb, stop_all, wait_for
 
 
 def control_places(layout):

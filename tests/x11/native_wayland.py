@@ -16,7 +16,7 @@ import tempfile
 import time
 
 from real_window import OUTER
-from xsession import stop_all, wait_for
+from kit.session import stop_all, wait_for
 
 WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"
 

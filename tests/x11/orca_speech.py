@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from xsession import start_xvfb, wait_for
+from kit.session import start_xvfb, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")

@@ -19,7 +19,7 @@ from Xlib import X, display
 from accessibility import accessibility_bus_address, accessible_window
 from history_keys import check, write_png
 from real_window import find_window
-from xsession import start_xvfb, stop_all, wait_for
+from kit.session import start_xvfb, stop_all, wait_for
 
 
 def extents(window):

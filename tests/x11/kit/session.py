@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""An X server of the test's own: Xvfb on the first free display."""
+"""An X server of the test's own (Xvfb on the first free display), the processes a test
+starts and their end, and what its services left mounted."""
 
 import os
 import re
