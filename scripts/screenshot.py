@@ -18,7 +18,8 @@ sys.path.insert(0, str(top / "tests" / "x11"))
 from Xlib import X, display  # noqa: E402
 
 from real_window import find_window, outer_rectangle  # noqa: E402
-from kit.session import start_xvfb, wait_for  # noqa: E402
+from kit.check import wait_for  # noqa: E402
+from kit.session import start_xvfb  # noqa: E402
 
 
 def write_png(path, width, height, rgb_rows):

@@ -9,7 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-from kit.session import start_xvfb, wait_for
+from kit.check import check, wait_for
+from kit.session import start_xvfb
 
 TITLE = "Intel 8080 CPU Registers"
 FIELDS = {
@@ -20,11 +21,6 @@ FIELDS = {
     "BC Register": "0000000000000000", "DE Register": "0000000000000000",
     "HL Register": "0000000000000000",
 }
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def children_by_role(window):
@@ -44,7 +40,7 @@ def text_of(accessible):
 def press(accessible):
     action = accessible.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
-    check("Press" in names or "press" in names, f"{accessible.name} has no press action: {names}")
+    check("Press" in names or "press" in names, f"{accessible.name} has a press action: {names}")
     action.doAction(names.index("Press") if "Press" in names else names.index("press"))
 
 
@@ -95,23 +91,25 @@ def main():
 
         app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
         window = wait_for(lambda: accessible_window(app), 30, f"no accessible window {TITLE!r}")
-        check(window.getRole() == pyatspi.ROLE_FRAME, f"window role is {window.getRoleName()!r}")
+        check(window.getRole() == pyatspi.ROLE_FRAME, f"the window's role is frame: {window.getRoleName()!r}")
 
         roles = children_by_role(window)
         fields = roles.get(pyatspi.ROLE_TEXT, {})
-        check(set(fields) == set(FIELDS), f"fields announced as {sorted(fields)}")
+        check(set(fields) == set(FIELDS), f"the 13 fields announced by their labels: {sorted(fields)}")
         for label, zeros in FIELDS.items():
-            check(text_of(fields[label]) == zeros, f"{label} reads {text_of(fields[label])!r}")
+            check(text_of(fields[label]) == zeros, f"{label} reads its zeros: {text_of(fields[label])!r}")
 
         boxes = roles.get(pyatspi.ROLE_CHECK_BOX, {})
-        check(len(boxes) == 8, f"{len(boxes)} check boxes")
-        check("Mark beside B Register" in boxes, f"check boxes: {sorted(boxes)}")
+        check(len(boxes) == 8, f"8 check boxes: {len(boxes)}")
+        check("Mark beside B Register" in boxes, f"a check box named by its field: {sorted(boxes)}")
         check({"RESET", "CLEAR", "Modify", "Apply PC to Address"} <= set(roles.get(pyatspi.ROLE_PUSH_BUTTON, {})),
-              f"buttons: {sorted(roles.get(pyatspi.ROLE_PUSH_BUTTON, {}))}")
-        check(len(roles.get(pyatspi.ROLE_RADIO_BUTTON, {})) == 24, "radio buttons missing")
+              f"RESET, CLEAR, Modify and Apply PC to Address among the buttons: "
+              f"{sorted(roles.get(pyatspi.ROLE_PUSH_BUTTON, {}))}")
+        check(len(roles.get(pyatspi.ROLE_RADIO_BUTTON, {})) == 24,
+              f"24 radio buttons: {len(roles.get(pyatspi.ROLE_RADIO_BUTTON, {}))}")
         check("Increment Register Pair" in roles.get(pyatspi.ROLE_PANEL, {}) or
               "Increment Register Pair" in roles.get(pyatspi.ROLE_GROUPING, {}),
-              f"frames: {sorted(str(role) for role in roles)}")
+              f"a group named Increment Register Pair, among the roles {sorted(str(role) for role in roles)}")
 
         # An insertion through the screen reader keeps the program counter's limit: cut to
         # the room left, and refused whole when there is none.
@@ -122,7 +120,7 @@ def main():
         wait_for(lambda: text_of(counter) == "ABCDEFGHIJKLMNOP", 5,
                  f"the insertion left the program counter at {text_of(counter)!r}")
         editable.insertText(16, "Z", 1)
-        check(text_of(counter) == "ABCDEFGHIJKLMNOP", f"a full program counter took {text_of(counter)!r}")
+        check(text_of(counter) == "ABCDEFGHIJKLMNOP", f"a full program counter takes no more: {text_of(counter)!r}")
 
         # The other editing calls keep to the offsets AT-SPI gives: a length longer than the
         # text brings in nothing from past it, an empty or outside range deletes nothing, and

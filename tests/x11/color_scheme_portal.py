@@ -20,9 +20,10 @@ from collections import Counter
 
 from Xlib import X, display
 
-from history_keys import check, control_places, write_png
+from history_keys import control_places, write_png
 from real_window import OUTER, find_window, outer_rectangle
-from kit.session import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.check import check, wait_for
+from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
 
 INTERFACE = "org.gnome.desktop.interface"
 

@@ -22,7 +22,8 @@ import zlib
 from Xlib import X, display
 
 from real_window import OUTER, find_window, outer_rectangle
-from kit.session import start_xvfb, stop_all, wait_for
+from kit.check import check, wait_for
+from kit.session import start_xvfb, stop_all
 
 
 def control_places(layout):
@@ -151,12 +152,6 @@ def write_png(path, width, height, bgrx):
     with open(path, "wb") as png:
         png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
                   + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-def check(condition, message):
-    print(("ok: " if condition else "FAILED: ") + message)
-    if not condition:
-        raise AssertionError(message)
 
 
 def main():

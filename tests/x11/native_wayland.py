@@ -16,7 +16,8 @@ import tempfile
 import time
 
 from real_window import OUTER
-from kit.session import stop_all, wait_for
+from kit.check import wait_for
+from kit.session import stop_all
 
 WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"
 

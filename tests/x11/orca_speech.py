@@ -16,7 +16,8 @@ import sys
 import tempfile
 import time
 
-from kit.session import start_xvfb, wait_for
+from kit.check import wait_for
+from kit.session import start_xvfb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")

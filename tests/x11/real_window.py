@@ -16,7 +16,8 @@ import time
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
-from kit.session import start_xvfb, wait_for
+from kit.check import wait_for
+from kit.session import start_xvfb
 
 TITLE = "Intel 8080 CPU Registers"
 OUTER = (222, 136, 783, 679)

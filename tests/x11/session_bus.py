@@ -23,7 +23,8 @@ import uuid
 from Xlib import display
 
 from real_window import find_window
-from kit.session import mounts_under, spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.check import wait_for
+from kit.session import mounts_under, spawn_group, start_xvfb, stop_all, unmount_under
 
 from color_scheme_portal import Frame
 

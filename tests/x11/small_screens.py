@@ -19,7 +19,8 @@ from Xlib import X, Xatom, display
 
 from real_window import OUTER, find_window
 from window_managers import MANAGERS, controls_extent
-from kit.session import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.check import wait_for
+from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
 
 SCREENS = [("1366x768", 0), ("1024x768", 32)]
 

@@ -36,7 +36,8 @@ from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
 from real_window import OUTER, TITLE, close, innermost_titled, window_title
-from kit.session import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.check import wait_for
+from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
 
 # python3-xlib 0.33 can fail to set up RANDR's events on Xwayland's display; none is needed.
 Xlib.ext.__extensions__ = [ext for ext in Xlib.ext.__extensions__ if ext[0] != "RANDR"]

@@ -17,9 +17,10 @@ import tempfile
 from Xlib import X, display
 
 from accessibility import accessibility_bus_address, accessible_window
-from history_keys import check, write_png
+from history_keys import write_png
 from real_window import find_window
-from kit.session import start_xvfb, stop_all, wait_for
+from kit.check import check, wait_for
+from kit.session import start_xvfb, stop_all
 
 
 def extents(window):

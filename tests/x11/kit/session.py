@@ -7,7 +7,6 @@ import re
 import shutil
 import signal
 import subprocess
-import time
 
 
 def start_xvfb(screen="1280x1024x24"):
@@ -24,17 +23,6 @@ def start_xvfb(screen="1280x1024x24"):
     if not number:
         raise SystemExit("Xvfb did not start")
     return server, ":" + number
-
-
-def wait_for(predicate, timeout, what):
-    """The predicate's first true value within the timeout, or an AssertionError saying what."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(what)
 
 
 def spawn_group(command, **options):
