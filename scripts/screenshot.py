@@ -17,9 +17,9 @@ sys.path.insert(0, str(top / "tests" / "x11"))
 
 from Xlib import X, display  # noqa: E402
 
-from real_window import find_window, outer_rectangle  # noqa: E402
 from kit.check import wait_for  # noqa: E402
-from kit.session import start_xvfb  # noqa: E402
+from kit.session import start_openbox, start_xvfb  # noqa: E402
+from kit.window import find_window, outer_rectangle  # noqa: E402
 
 
 def write_png(path, width, height, rgb_rows):
@@ -50,9 +50,7 @@ def main():
     wm = app = None
     try:
         conn = display.Display(name)
-        wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: conn.screen().root.get_full_property(
-            conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10, "openbox did not start")
+        wm = start_openbox(env, conn)
         app = subprocess.Popen([args.program], env=env, stderr=subprocess.DEVNULL)
         window = find_window(conn)
         wait_for(lambda: outer_rectangle(conn, window)[2] > 0, 10, "no frame")

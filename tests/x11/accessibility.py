@@ -11,8 +11,8 @@ import tempfile
 
 from kit.check import check, wait_for
 from kit.session import start_xvfb
+from kit.window import TITLE
 
-TITLE = "Intel 8080 CPU Registers"
 FIELDS = {
     "Address Lines": "0000000000000000", "Program Counter": "0000000000000000",
     "Data Lines": "00000000", "Accumulator": "00000000",

@@ -21,9 +21,9 @@ from collections import Counter
 from Xlib import X, display
 
 from history_keys import control_places, write_png
-from real_window import OUTER, find_window, outer_rectangle
 from kit.check import check, wait_for
-from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
+from kit.session import spawn_group, start_openbox, start_xvfb, stop_all, unmount_under
+from kit.window import OUTER, find_window, outer_rectangle
 
 INTERFACE = "org.gnome.desktop.interface"
 
@@ -124,11 +124,7 @@ class Desktop:
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for(lambda: os.path.exists(socket), 10, "the session bus did not start")
         self.conn = display.Display(name)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: self.conn.screen().root.get_full_property(
-            self.conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10,
-            "the window manager did not start")
+        self.processes.append(start_openbox(self.env, self.conn))
 
     def set_scheme(self, scheme):
         subprocess.run(["gsettings", "set", INTERFACE, "color-scheme", scheme], env=self.env, check=True)

@@ -21,9 +21,9 @@ import zlib
 
 from Xlib import X, display
 
-from real_window import OUTER, find_window, outer_rectangle
 from kit.check import check, wait_for
-from kit.session import start_xvfb, stop_all
+from kit.session import start_openbox, start_xvfb, stop_all
+from kit.window import OUTER, client_rectangle, find_window, outer_rectangle, tooltip_shown
 
 
 def control_places(layout):
@@ -53,11 +53,7 @@ class Session:
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             self.env.pop(variable, None)
         self.conn = display.Display(self.name)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: self.conn.screen().root.get_full_property(
-            self.conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10,
-            "the window manager did not start")
+        self.processes.append(start_openbox(self.env, self.conn))
         self.app = subprocess.Popen([program], env=self.env, stderr=subprocess.PIPE)
         self.processes.append(self.app)
         self.window = find_window(self.conn)
@@ -75,9 +71,8 @@ class Session:
 
     def click(self, control):
         x, y, width, height = self.places[control]
-        origin = self.window.translate_coords(self.conn.screen().root, 0, 0)
-        self.xdotool("mousemove", "--sync", str(-origin.x + x + width // 2), str(-origin.y + y + height // 2),
-                     "click", "1")
+        left, top = client_rectangle(self.conn, self.window)[:2]
+        self.xdotool("mousemove", "--sync", str(left + x + width // 2), str(top + y + height // 2), "click", "1")
 
     def clipboard(self):
         done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
@@ -116,16 +111,7 @@ class Session:
         return texts
 
     def tooltip_shown(self):
-        tooltip = self.conn.intern_atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
-        kind = self.conn.intern_atom("_NET_WM_WINDOW_TYPE")
-        for window in self.conn.screen().root.query_tree().children:
-            try:
-                types = window.get_full_property(kind, X.AnyPropertyType)
-                if types and tooltip in types.value and window.get_attributes().map_state == X.IsViewable:
-                    return True
-            except Exception:  # gone while we looked
-                continue
-        return False
+        return tooltip_shown(self.conn)
 
     def screenshot(self, path):
         geometry = self.window.get_geometry()

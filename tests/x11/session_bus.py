@@ -22,9 +22,9 @@ import uuid
 
 from Xlib import display
 
-from real_window import find_window
 from kit.check import wait_for
 from kit.session import mounts_under, spawn_group, start_xvfb, stop_all, unmount_under
+from kit.window import find_window
 
 from color_scheme_portal import Frame
 

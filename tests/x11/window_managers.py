@@ -35,9 +35,10 @@ import Xlib.ext
 from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
-from real_window import OUTER, TITLE, close, innermost_titled, window_title
 from kit.check import wait_for
 from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
+from kit.window import (OUTER, TITLE, client_rectangle, close, frame_of, innermost_titled, manager_running,
+                        root_property, top_level, window_title)
 
 # python3-xlib 0.33 can fail to set up RANDR's events on Xwayland's display; none is needed.
 Xlib.ext.__extensions__ = [ext for ext in Xlib.ext.__extensions__ if ext[0] != "RANDR"]
@@ -120,7 +121,7 @@ class Session:
         # Windows come and go while they are watched; asking after one that went is no fault.
         self.conn.set_error_handler(lambda *_: None)
         if manager.command:
-            wait_for(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"), 20,
+            wait_for(lambda: manager_running(self.conn), 20,
                      f"{manager.name} did not start")
         # A desktop is up once its compositor is: kwin starts compositing a moment after it
         # starts managing windows.
@@ -156,8 +157,7 @@ class Session:
         return bool(supported) and self.conn.intern_atom(hint) in supported.value
 
     def root_property(self, name):
-        return self.conn.screen().root.get_full_property(self.conn.intern_atom(name),
-                                                         X.AnyPropertyType)
+        return root_property(self.conn, name)
 
     def close(self):
         stop_all(self.processes)
@@ -226,7 +226,7 @@ class Start:
         being handled: only what the server did after the reading counts as after showing."""
         if self.client is not None and self.shown is None and not self.transparent:
             if self.client.get_attributes().map_state == X.IsViewable:
-                self.frame, self.shown = self.top_level(self.client), now
+                self.frame, self.shown = top_level(self.conn, self.client), now
                 self.shown_serial = (self.conn.display.request_serial - 1) % 65536
                 self.size_at_map = self.client_size
 
@@ -235,13 +235,6 @@ class Start:
         carries the serial number of the last request the server had handled by then."""
         return (self.shown is not None
                 and (event.sequence_number - self.shown_serial) % 65536 < 32768)
-
-    def top_level(self, window):
-        while True:
-            parent = window.query_tree().parent
-            if parent == self.root:
-                return window
-            window = parent
 
     def handle(self, event):
         now = time.monotonic()
@@ -297,14 +290,7 @@ class Start:
         return max(self.shown, self.last_change or self.shown) - self.launched
 
     def outcome(self):
-        geometry = self.client.get_geometry()
-        origin = self.client.translate_coords(self.root, 0, 0)
-        client = (-origin.x, -origin.y, geometry.width, geometry.height)
-        extents = self.client.get_full_property(self.conn.intern_atom("_NET_FRAME_EXTENTS"),
-                                                X.AnyPropertyType)
-        left, right, top, bottom = list(extents.value) if extents else (0, 0, 0, 0)
-        frame = (client[0] - left, client[1] - top,
-                 client[2] + left + right, client[3] + top + bottom)
+        client, frame = frame_of(self.conn, self.client)
         return client, frame, self.size_at_map == client[2:]
 
     def resize_as_user(self, size):
@@ -326,9 +312,8 @@ class Start:
         self.client.configure(x=place[0], y=place[1], width=size[0], height=size[1])
         self.conn.flush()
         time.sleep(1.0)
-        geometry = self.client.get_geometry()
-        origin = self.client.translate_coords(self.root, 0, 0)
-        return (-origin.x, -origin.y), (geometry.width, geometry.height)
+        x, y, width, height = client_rectangle(self.conn, self.client)
+        return (x, y), (width, height)
 
     def wait_until_standing(self):
         time.sleep(max(0.0, self.shown + STANDING + 0.3 - time.monotonic()))

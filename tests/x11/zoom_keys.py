@@ -18,9 +18,9 @@ from Xlib import X, display
 
 from accessibility import accessibility_bus_address, accessible_window
 from history_keys import write_png
-from real_window import find_window
 from kit.check import check, wait_for
-from kit.session import start_xvfb, stop_all
+from kit.session import start_openbox, start_xvfb, stop_all
+from kit.window import client_rectangle, find_window
 
 
 def extents(window):
@@ -52,9 +52,7 @@ def main():
     app = None
     try:
         conn = display.Display(name)
-        processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: conn.screen().root.get_full_property(
-            conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10, "the window manager did not start")
+        processes.append(start_openbox(env, conn))
         processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for(lambda: accessibility_bus_address(), 10, "the accessibility bus did not start")
@@ -113,8 +111,8 @@ def main():
 
         # The wheel with Ctrl held, over a field and over a radio button: a step a notch.
         field = before[("text", "B Register")]
-        origin = x_window.translate_coords(conn.screen().root, 0, 0)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(-origin.x + field[0] + 5), str(-origin.y + field[1] + 5),
+        left, top = client_rectangle(conn, x_window)[:2]
+        subprocess.run(["xdotool", "mousemove", "--sync", str(left + field[0] + 5), str(top + field[1] + 5),
                         "keydown", "ctrl", "click", "4", "click", "4", "keyup", "ctrl"], env=env, check=True)
         at150 = (round(client[0] * 1.5), round(client[1] * 1.5))
         wait_for(lambda: client_size() == at150, 10, f"two notches up left the client area at {client_size()}")

@@ -3,6 +3,11 @@
 
 - kit.check: check(condition, message), which prints "ok: " or "FAILED: " and the message and
   fails with it, and wait_for(predicate, timeout, what) for what arrives later.
-- kit.session: an X server of the test's own (start_xvfb), process groups (spawn_group) and
-  their end (stop_all), mounts a test's services left (mounts_under, unmount_under).
+- kit.session: an X server of the test's own (start_xvfb), openbox on it (start_openbox),
+  process groups (spawn_group) and their end (stop_all), mounts a test's services left
+  (mounts_under, unmount_under).
+- kit.window: the one window finder (find_window, by TITLE, once it is on screen), the stored
+  place OUTER, the window's rectangle without and with its frame (client_rectangle,
+  outer_rectangle, frame_of, top_level), its close request (close), a hint on screen
+  (tooltip_shown), the root's properties (root_property, manager_running).
 """

@@ -8,6 +8,9 @@ import shutil
 import signal
 import subprocess
 
+from .check import wait_for
+from .window import manager_running
+
 
 def start_xvfb(screen="1280x1024x24"):
     """Without -noreset the server resets whenever its last client leaves, and a client that
@@ -23,6 +26,17 @@ def start_xvfb(screen="1280x1024x24"):
     if not number:
         raise SystemExit("Xvfb did not start")
     return server, ":" + number
+
+
+def start_openbox(env, conn):
+    """openbox on the display the environment names, once it says it runs."""
+    manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for(lambda: manager_running(conn), 10, "the window manager did not start")
+    except AssertionError:
+        stop_all([manager])
+        raise
+    return manager
 
 
 def spawn_group(command, **options):
