@@ -15,13 +15,13 @@ import subprocess
 import sys
 import tempfile
 import time
-import xml.etree.ElementTree as ElementTree
 from collections import Counter
 
 from Xlib import X, display
 
-from history_keys import control_places, write_png
+from history_keys import write_png
 from kit.check import check, wait_for
+from kit.layout import controls
 from kit.session import spawn_group, start_openbox, start_xvfb, stop_all, unmount_under
 from kit.window import OUTER, find_window, outer_rectangle
 
@@ -71,18 +71,12 @@ class Frame:
         return contrast(text, background), background, text
 
 
-def control_classes(layout):
-    return {widget.get("name"): widget.get("class") for widget in ElementTree.parse(layout).iter("widget")}
-
-
 def text_rectangles(layout):
     """Where each control draws its text, and the least contrast it needs: a field inside its
     border, a caption past its indicator, a group's title along its top, 4.5:1; a check box
     without a caption is its indicator alone, 3:1 (WCAG's least for a control's parts)."""
-    classes = control_classes(layout)
     rectangles = {}
-    for name, (x, y, width, height) in control_places(layout).items():
-        kind = classes[name]
+    for name, kind, x, y, width, height, *_ in controls(layout):
         if kind == "TEdit":
             rectangles[name] = ((x + 2, y + 2, width - 4, height - 4), 4.5)
         elif kind in ("TRadioButton", "TCheckBox") and width > 18:

@@ -16,32 +16,14 @@ import os
 import struct
 import subprocess
 import sys
-import xml.etree.ElementTree as ElementTree
 import zlib
 
 from Xlib import X, display
 
 from kit.check import check, wait_for
+from kit.layout import control_places
 from kit.session import start_openbox, start_xvfb, stop_all
 from kit.window import OUTER, client_rectangle, find_window, outer_rectangle, tooltip_shown
-
-
-def control_places(layout):
-    """Each control's rectangle in the client area, by name, from the stored layout."""
-    places = {}
-
-    def walk(widget, dx, dy):
-        for child in widget.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            x, y = dx, dy
-            if rect is not None:
-                x += int(rect.find("x").text)
-                y += int(rect.find("y").text)
-                places[child.get("name")] = (x, y, int(rect.find("width").text), int(rect.find("height").text))
-            walk(child, x, y)
-
-    walk(ElementTree.parse(layout).getroot().find("widget"), 0, 0)
-    return places
 
 
 class Session:

@@ -18,9 +18,10 @@ import time
 from Xlib import X, Xatom, display
 
 from kit.check import wait_for
+from kit.layout import controls_extent
 from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
 from kit.window import OUTER, find_window, frame_of, manager_running
-from window_managers import MANAGERS, controls_extent
+from window_managers import MANAGERS
 
 SCREENS = [("1366x768", 0), ("1024x768", 32)]
 

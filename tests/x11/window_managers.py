@@ -29,13 +29,13 @@ import sys
 import tempfile
 import threading
 import time
-import xml.etree.ElementTree as ElementTree
 
 import Xlib.ext
 from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
 from kit.check import wait_for
+from kit.layout import controls_extent
 from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
 from kit.window import (OUTER, TITLE, client_rectangle, close, frame_of, innermost_titled, manager_running,
                         root_property, top_level, window_title)
@@ -49,18 +49,6 @@ USER_PLACE = (260, 170)  # where the user moves it, where no manager offers to
 STANDING = 1.0  # seconds after it is first exposed by which the window stands at the latest
 SETTLE = 0.8   # seconds without an event after which the window counts as settled
 PATIENCE = 8.0  # seconds a start may take to settle at all
-
-
-def controls_extent(layout):
-    """The client size the controls need: the far corner of the form's children."""
-    form = ElementTree.parse(layout).getroot().find("widget")
-    right = bottom = 0
-    for child in form.findall("widget"):
-        rect = child.find("property[@name='geometry']/rect")
-        if rect is not None:
-            x, y, width, height = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
-            right, bottom = max(right, x + width), max(bottom, y + height)
-    return right, bottom
 
 
 class Manager:

@@ -3,6 +3,9 @@
 
 - kit.check: check(condition, message), which prints "ok: " or "FAILED: " and the message and
   fails with it, and wait_for(predicate, timeout, what) for what arrives later.
+- kit.layout: the one reader of the stored layout (panel/Unit1.ui): controls(layout), each
+  control's name, kind (class), place in the client area, caption and the group it stands in;
+  control_places(layout) by name; controls_extent(layout), the client size they need.
 - kit.session: an X server of the test's own (start_xvfb), openbox on it (start_openbox),
   process groups (spawn_group) and their end (stop_all), mounts a test's services left
   (mounts_under, unmount_under).
