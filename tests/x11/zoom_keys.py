@@ -16,23 +16,11 @@ import tempfile
 
 from Xlib import X, display
 
-from accessibility import accessibility_bus_address, accessible_window
 from history_keys import write_png
+from kit.atspi import accessible_window, extents, start_bus
 from kit.check import check, wait_for
 from kit.session import start_openbox, start_xvfb, stop_all
 from kit.window import client_rectangle, find_window
-
-
-def extents(window):
-    """Each control's rectangle relative to the window's, from their places on the screen (Qt
-    6.4 adds the window's place to the size of a rectangle asked for in window coordinates)."""
-    import pyatspi
-    origin = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    places = {}
-    for child in window:
-        box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        places[(child.getRoleName(), child.name)] = (box.x - origin.x, box.y - origin.y, box.width, box.height)
-    return places
 
 
 def main():
@@ -53,10 +41,7 @@ def main():
     try:
         conn = display.Display(name)
         processes.append(start_openbox(env, conn))
-        processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: accessibility_bus_address(), 10, "the accessibility bus did not start")
-        import pyatspi  # noqa: F401 (connects to the bus launched above)
+        processes.append(start_bus(env))
 
         app = subprocess.Popen([arguments.program], env=env, stderr=subprocess.PIPE, text=True)
         processes.append(app)

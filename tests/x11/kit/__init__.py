@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the tests of the real program share, one module a helper:
 
+- kit.atspi: the accessibility bus of the test's own session (start_bus, bus_address), the
+  window as a screen reader finds it (accessible_window), its controls by role
+  (children_by_role), a control's text (text_of), its press action (press), every control's
+  rectangle (extents). Import pyatspi only after start_bus.
 - kit.check: check(condition, message), which prints "ok: " or "FAILED: " and the message and
   fails with it, and wait_for(predicate, timeout, what) for what arrives later.
 - kit.layout: the one reader of the stored layout (panel/Unit1.ui): controls(layout), each
