@@ -15,60 +15,16 @@ import subprocess
 import sys
 import tempfile
 import time
-from collections import Counter
 
 from Xlib import X, display
 
-from history_keys import write_png
 from kit.check import check, wait_for
 from kit.layout import controls
+from kit.picture import Frame
 from kit.session import spawn_group, start_openbox, start_xvfb, stop_all, unmount_under
 from kit.window import OUTER, find_window, outer_rectangle
 
 INTERFACE = "org.gnome.desktop.interface"
-
-
-def luminance(rgb):
-    def linear(channel):
-        channel /= 255
-        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
-    red, green, blue = (linear(channel) for channel in rgb)
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
-
-
-def contrast(first, second):
-    darker, lighter = sorted((luminance(first), luminance(second)))
-    return (lighter + 0.05) / (darker + 0.05)
-
-
-class Frame:
-    """The window's client area as the X server has it."""
-
-    def __init__(self, window):
-        geometry = window.get_geometry()
-        self.width, self.height = geometry.width, geometry.height
-        self.data = window.get_image(0, 0, self.width, self.height, X.ZPixmap, 0xFFFFFFFF).data
-
-    def pixel(self, x, y):
-        offset = (y * self.width + x) * 4
-        blue, green, red = self.data[offset:offset + 3]
-        return red, green, blue
-
-    def pixels(self, x, y, width, height):
-        return [self.pixel(column, row) for row in range(y, min(y + height, self.height))
-                for column in range(x, min(x + width, self.width))]
-
-    def mean_luminance(self):
-        step = 7  # every seventh pixel is plenty
-        sample = [self.pixel(x, y) for y in range(0, self.height, step) for x in range(0, self.width, step)]
-        return sum(luminance(rgb) for rgb in sample) / len(sample)
-
-    def text_contrast(self, rectangle):
-        """Background: the commonest colour; text: the colour that stands out most from it."""
-        pixels = self.pixels(*rectangle)
-        background = Counter(pixels).most_common(1)[0][0]
-        text = max(set(pixels), key=lambda colour: contrast(colour, background))
-        return contrast(text, background), background, text
 
 
 def text_rectangles(layout):
@@ -184,7 +140,7 @@ def main():
         check(dark.mean_luminance() < 0.1, f"the panel is dark (mean luminance {dark.mean_luminance():.3f})")
         check_contrast(dark, rectangles, "dark")
         if arguments.screenshot:
-            write_png(arguments.screenshot, dark.width, dark.height, dark.data)
+            dark.save(arguments.screenshot)
             print(f"dark screenshot saved to {arguments.screenshot}")
 
         changed = time.monotonic()

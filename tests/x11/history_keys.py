@@ -13,15 +13,14 @@ flipped bits marked, as a PNG."""
 import argparse
 import json
 import os
-import struct
 import subprocess
 import sys
-import zlib
 
-from Xlib import X, display
+from Xlib import display
 
 from kit.check import check, wait_for
 from kit.layout import control_places
+from kit.picture import Frame
 from kit.session import start_openbox, start_xvfb, stop_all
 from kit.window import OUTER, client_rectangle, find_window, outer_rectangle, tooltip_shown
 
@@ -96,30 +95,13 @@ class Session:
         return tooltip_shown(self.conn)
 
     def screenshot(self, path):
-        geometry = self.window.get_geometry()
-        image = self.window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-        write_png(path, geometry.width, geometry.height, image.data)
+        Frame(self.window).save(path)
 
     def close(self):
         stop_all(self.processes)
         errors = self.app.stderr.read().decode(errors="replace")
         if errors:
             sys.stderr.write(errors)
-
-
-def write_png(path, width, height, bgrx):
-    """32-bit BGRX pixels from the X server as an RGB PNG."""
-    rows = b"".join(
-        b"\0" + bytes(value for pixel in range(width)
-                      for value in reversed(bgrx[(row * width + pixel) * 4:(row * width + pixel) * 4 + 3]))
-        for row in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    with open(path, "wb") as png:
-        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                  + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def main():

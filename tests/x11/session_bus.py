@@ -23,10 +23,9 @@ import uuid
 from Xlib import display
 
 from kit.check import wait_for
+from kit.picture import Frame
 from kit.session import mounts_under, spawn_group, start_xvfb, stop_all, unmount_under
 from kit.window import find_window
-
-from color_scheme_portal import Frame
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">

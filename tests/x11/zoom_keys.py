@@ -14,11 +14,11 @@ import subprocess
 import sys
 import tempfile
 
-from Xlib import X, display
+from Xlib import display
 
-from history_keys import write_png
 from kit.atspi import accessible_window, extents, start_bus
 from kit.check import check, wait_for
+from kit.picture import Frame
 from kit.session import start_openbox, start_xvfb, stop_all
 from kit.window import client_rectangle, find_window
 
@@ -81,9 +81,7 @@ def main():
             print("  " + line)
         check(not wrong, f"all {len(before)} controls at twice their place and size, as AT-SPI reads them")
         if arguments.screenshot:
-            geometry = x_window.get_geometry()
-            image = x_window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-            write_png(arguments.screenshot, geometry.width, geometry.height, image.data)
+            Frame(x_window).save(arguments.screenshot)
             print(f"screenshot at 200 % saved to {arguments.screenshot}")
 
         keys("ctrl+0")

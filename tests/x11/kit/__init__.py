@@ -10,6 +10,8 @@
 - kit.layout: the one reader of the stored layout (panel/Unit1.ui): controls(layout), each
   control's name, kind (class), place in the client area, caption and the group it stands in;
   control_places(layout) by name; controls_extent(layout), the client size they need.
+- kit.picture: a window's pixels as the X server has them (Frame: pixel, mean_luminance,
+  text_contrast, save as PNG), and WCAG's luminance and contrast.
 - kit.session: an X server of the test's own (start_xvfb), openbox on it (start_openbox),
   process groups (spawn_group) and their end (stop_all), mounts a test's services left
   (mounts_under, unmount_under).
