@@ -17,7 +17,7 @@ from Xlib import display  # noqa: E402
 
 from kit.check import wait_for  # noqa: E402
 from kit.picture import Frame  # noqa: E402
-from kit.session import start_openbox, start_xvfb  # noqa: E402
+from kit.session import start_openbox, start_xvfb, stop_all  # noqa: E402
 from kit.window import find_window, outer_rectangle  # noqa: E402
 
 
@@ -46,12 +46,7 @@ def main():
         frame.save(output)
         print(f"{output}: {frame.width}x{frame.height}")
     finally:
-        for process in (app, wm):
-            if process is not None:
-                process.terminate()
-                process.wait()
-        server.terminate()
-        server.wait()
+        stop_all([process for process in (server, wm, app) if process is not None])
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ from Xlib import X, display
 from kit.check import check, wait_for
 from kit.layout import controls
 from kit.picture import Frame
-from kit.session import spawn_group, start_openbox, start_xvfb, stop_all, unmount_under
+from kit.session import start_openbox, start_session_bus, start_xvfb, stop_all, unmount_under
 from kit.window import OUTER, find_window, outer_rectangle
 
 INTERFACE = "org.gnome.desktop.interface"
@@ -69,10 +69,8 @@ class Desktop:
         # so that the services it starts (dconf in the portal's back-end) find it too.
         socket = os.path.join(runtime, "bus")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket
-        self.processes.append(spawn_group(
-            ["dbus-daemon", "--session", "--nofork", "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"]],
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: os.path.exists(socket), 10, "the session bus did not start")
+        self.processes.append(start_session_bus(self.env, socket, "--session",
+                                                "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"]))
         self.conn = display.Display(name)
         self.processes.append(start_openbox(self.env, self.conn))
 

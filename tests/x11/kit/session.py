@@ -45,6 +45,19 @@ def spawn_group(command, **options):
     return subprocess.Popen(command, start_new_session=True, **options)
 
 
+def start_session_bus(env, socket, *options):
+    """dbus-daemon, in a process group of its own with the services it starts, once it
+    listens at the socket; the options say which bus (its configuration, its address)."""
+    bus = spawn_group(["dbus-daemon", "--nofork", *options], env=env,
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for(lambda: os.path.exists(socket), 10, "the session bus did not start")
+    except AssertionError:
+        stop_all([bus])
+        raise
+    return bus
+
+
 def _leads_group(process):
     try:
         return os.getpgid(process.pid) == process.pid
