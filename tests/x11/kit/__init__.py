@@ -19,4 +19,8 @@
   place OUTER, the window's rectangle without and with its frame (client_rectangle,
   outer_rectangle, frame_of, top_level), its close request (close), a hint on screen
   (tooltip_shown), the root's properties (root_property, manager_running).
+
+A script in tests/x11 imports what it needs by module (`from kit.window import find_window`);
+Python finds the package beside the script however it is started. A script elsewhere puts
+tests/x11 on sys.path first, as bench/startup.py does.
 """
