@@ -3,8 +3,12 @@
 """Writes the baseline window's table of controls from the panel's Qt Designer layout:
 the same seventy controls at the same places, as stock Qt widgets."""
 
+import pathlib
 import sys
-import xml.etree.ElementTree as ET
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "x11"))
+
+from kit.layout import controls  # noqa: E402
 
 STOCK = {"TLabel": "QLabel", "TEdit": "QLineEdit", "TCheckBox": "QCheckBox",
          "TRadioGroup": "QGroupBox", "TRadioButton": "QRadioButton", "TButton": "QPushButton"}
@@ -12,16 +16,8 @@ STOCK = {"TLabel": "QLabel", "TEdit": "QLineEdit", "TCheckBox": "QCheckBox",
 
 def main():
     source, target = sys.argv[1], sys.argv[2]
-    form = ET.parse(source).getroot().find("widget")
-    rows = []
-    for widget in form.findall("widget"):
-        rect = widget.find("property[@name='geometry']/rect")
-        x, y, w, h = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
-        caption = widget.find("property[@name='text']/string")
-        if caption is None:
-            caption = widget.find("property[@name='title']/string")
-        text = (caption.text or "") if caption is not None else ""
-        rows.append(f'    {{"{STOCK[widget.get("class")]}", {x}, {y}, {w}, {h}, "{text}"}},')
+    rows = [f'    {{"{STOCK[control.kind]}", {control.x}, {control.y}, {control.width}, {control.height}, '
+            f'"{control.caption}"}},' for control in controls(source) if control.inside is None]
     with open(target, "w", encoding="utf-8") as out:
         out.write("// Made from panel/Unit1.ui by make_baseline_layout.py.\n#pragma once\n\n")
         out.write("struct BaselineControl\n{\n    const char *kind;\n    int x, y, width, height;\n"

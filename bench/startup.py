@@ -16,10 +16,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 
 from Xlib import X, display  # noqa: E402
 
-from xsession import start_xvfb  # noqa: E402
+from kit.session import start_xvfb  # noqa: E402
+from kit.window import TITLE  # noqa: E402
 from window_managers import MANAGERS, Session, Start  # noqa: E402
-
-TITLE = "Intel 8080 CPU Registers"
 
 
 def peak_memory_kib(pid):

@@ -21,7 +21,7 @@ from Xlib import display  # noqa: E402
 
 from color_scheme_portal import Desktop  # noqa: E402
 from startup import one_start  # noqa: E402
-from xsession import stop_all  # noqa: E402
+from kit.session import stop_all  # noqa: E402
 
 def portal_processes(runtime):
     """The portal's processes of this desktop alone: those whose environment names its runtime folder."""

@@ -6,32 +6,19 @@ window, frame included: docs/screenshot.png, or docs/screenshot-2x.png with --sc
 import argparse
 import os
 import pathlib
-import struct
 import subprocess
 import sys
 import time
-import zlib
 
 top = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(top / "tests" / "x11"))
 
-from Xlib import X, display  # noqa: E402
+from Xlib import display  # noqa: E402
 
-from real_window import find_window, outer_rectangle  # noqa: E402
-from xsession import start_xvfb, wait_for  # noqa: E402
-
-
-def write_png(path, width, height, rgb_rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + row for row in rgb_rows)
-    png = (b"\x89PNG\r\n\x1a\n"
-           + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(raw, 9))
-           + chunk(b"IEND", b""))
-    path.write_bytes(png)
+from kit.check import wait_for  # noqa: E402
+from kit.picture import Frame  # noqa: E402
+from kit.session import start_openbox, start_xvfb, stop_all  # noqa: E402
+from kit.window import find_window, outer_rectangle  # noqa: E402
 
 
 def main():
@@ -49,31 +36,17 @@ def main():
     wm = app = None
     try:
         conn = display.Display(name)
-        wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: conn.screen().root.get_full_property(
-            conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10, "openbox did not start")
+        wm = start_openbox(env, conn)
         app = subprocess.Popen([args.program], env=env, stderr=subprocess.DEVNULL)
         window = find_window(conn)
         wait_for(lambda: outer_rectangle(conn, window)[2] > 0, 10, "no frame")
         time.sleep(1.0)  # let the first paint and the frame settle
-        x, y, width, height = outer_rectangle(conn, window)
-        image = conn.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
-        data = image.data
-        stride = len(data) // height
-        rows = []
-        for row in range(height):
-            line = data[row * stride:row * stride + width * 4]
-            rows.append(bytes(b for i in range(0, len(line), 4) for b in (line[i + 2], line[i + 1], line[i])))
+        frame = Frame(conn.screen().root, outer_rectangle(conn, window))
         output.parent.mkdir(parents=True, exist_ok=True)
-        write_png(output, width, height, rows)
-        print(f"{output}: {width}x{height}")
+        frame.save(output)
+        print(f"{output}: {frame.width}x{frame.height}")
     finally:
-        for process in (app, wm):
-            if process is not None:
-                process.terminate()
-                process.wait()
-        server.terminate()
-        server.wait()
+        stop_all([process for process in (server, wm, app) if process is not None])
 
 
 if __name__ == "__main__":

@@ -9,9 +9,11 @@ import subprocess
 import sys
 import tempfile
 
-from xsession import start_xvfb, wait_for
+from kit.atspi import accessible_window, children_by_role, press, start_bus, text_of
+from kit.check import check, wait_for
+from kit.session import start_xvfb, stop_all
+from kit.window import TITLE
 
-TITLE = "Intel 8080 CPU Registers"
 FIELDS = {
     "Address Lines": "0000000000000000", "Program Counter": "0000000000000000",
     "Data Lines": "00000000", "Accumulator": "00000000",
@@ -22,61 +24,6 @@ FIELDS = {
 }
 
 
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
-def children_by_role(window):
-    """The window's children by their role, as AT-SPI numbers it: the names it gives the roles
-    change between versions ("push button" is "button" in AT-SPI 2.56)."""
-    found = {}
-    for child in window:
-        found.setdefault(child.getRole(), {})[child.name] = child
-    return found
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def press(accessible):
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    check("Press" in names or "press" in names, f"{accessible.name} has no press action: {names}")
-    action.doAction(names.index("Press") if "Press" in names else names.index("press"))
-
-
-def accessibility_bus_address():
-    from gi.repository import Gio, GLib
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    try:
-        owned = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                  "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
-                                  GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 2000, None).unpack()[0]
-        if not owned:
-            return None
-        return session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                 GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 2000, None).unpack()[0]
-    except GLib.Error:
-        return None
-
-
-def accessible_window(app):
-    """The program's window over AT-SPI once all its controls are there, or None; the program
-    ending first fails at once."""
-    import pyatspi
-    if app.poll() is not None:
-        raise AssertionError("the program ended before its window appeared")
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "i8080-registers":
-            for window in application:
-                if window.name == TITLE and window.childCount == 70:
-                    return window
-    return None
-
-
 def main():
     program = sys.argv[1]
     server, name = start_xvfb()
@@ -84,34 +31,33 @@ def main():
     runtime = tempfile.mkdtemp(prefix="a11y-")  # mode 700, as a session's own
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
     env.pop("QT_QPA_PLATFORM", None)
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes = [server]
     app = None
     try:
-        # Neither this reader nor the program may ask for the accessibility bus before the
-        # launcher has it: the session would start a second launcher, and they would part.
-        wait_for(lambda: accessibility_bus_address(), 10, "the accessibility bus did not start")
-        import pyatspi  # connects to the bus launched above
+        processes.append(start_bus(env))
+        import pyatspi  # connected to the bus launched above
 
         app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
         window = wait_for(lambda: accessible_window(app), 30, f"no accessible window {TITLE!r}")
-        check(window.getRole() == pyatspi.ROLE_FRAME, f"window role is {window.getRoleName()!r}")
+        check(window.getRole() == pyatspi.ROLE_FRAME, f"the window's role is frame: {window.getRoleName()!r}")
 
         roles = children_by_role(window)
         fields = roles.get(pyatspi.ROLE_TEXT, {})
-        check(set(fields) == set(FIELDS), f"fields announced as {sorted(fields)}")
+        check(set(fields) == set(FIELDS), f"the 13 fields announced by their labels: {sorted(fields)}")
         for label, zeros in FIELDS.items():
-            check(text_of(fields[label]) == zeros, f"{label} reads {text_of(fields[label])!r}")
+            check(text_of(fields[label]) == zeros, f"{label} reads its zeros: {text_of(fields[label])!r}")
 
         boxes = roles.get(pyatspi.ROLE_CHECK_BOX, {})
-        check(len(boxes) == 8, f"{len(boxes)} check boxes")
-        check("Mark beside B Register" in boxes, f"check boxes: {sorted(boxes)}")
+        check(len(boxes) == 8, f"8 check boxes: {len(boxes)}")
+        check("Mark beside B Register" in boxes, f"a check box named by its field: {sorted(boxes)}")
         check({"RESET", "CLEAR", "Modify", "Apply PC to Address"} <= set(roles.get(pyatspi.ROLE_PUSH_BUTTON, {})),
-              f"buttons: {sorted(roles.get(pyatspi.ROLE_PUSH_BUTTON, {}))}")
-        check(len(roles.get(pyatspi.ROLE_RADIO_BUTTON, {})) == 24, "radio buttons missing")
+              f"RESET, CLEAR, Modify and Apply PC to Address among the buttons: "
+              f"{sorted(roles.get(pyatspi.ROLE_PUSH_BUTTON, {}))}")
+        check(len(roles.get(pyatspi.ROLE_RADIO_BUTTON, {})) == 24,
+              f"24 radio buttons: {len(roles.get(pyatspi.ROLE_RADIO_BUTTON, {}))}")
         check("Increment Register Pair" in roles.get(pyatspi.ROLE_PANEL, {}) or
               "Increment Register Pair" in roles.get(pyatspi.ROLE_GROUPING, {}),
-              f"frames: {sorted(str(role) for role in roles)}")
+              f"a group named Increment Register Pair, among the roles {sorted(str(role) for role in roles)}")
 
         # An insertion through the screen reader keeps the program counter's limit: cut to
         # the room left, and refused whole when there is none.
@@ -122,7 +68,7 @@ def main():
         wait_for(lambda: text_of(counter) == "ABCDEFGHIJKLMNOP", 5,
                  f"the insertion left the program counter at {text_of(counter)!r}")
         editable.insertText(16, "Z", 1)
-        check(text_of(counter) == "ABCDEFGHIJKLMNOP", f"a full program counter took {text_of(counter)!r}")
+        check(text_of(counter) == "ABCDEFGHIJKLMNOP", f"a full program counter takes no more: {text_of(counter)!r}")
 
         # The other editing calls keep to the offsets AT-SPI gives: a length longer than the
         # text brings in nothing from past it, an empty or outside range deletes nothing, and
@@ -162,10 +108,7 @@ def main():
         if app is not None:
             app.terminate()
             printed = app.communicate()[1].strip()
-        bus.terminate()
-        bus.wait()
-        server.terminate()
-        server.wait()
+        stop_all(processes)
         shutil.rmtree(runtime, ignore_errors=True)
         if printed:
             print(f"the program printed: {printed}")

@@ -15,73 +15,24 @@ import subprocess
 import sys
 import tempfile
 import time
-import xml.etree.ElementTree as ElementTree
-from collections import Counter
 
 from Xlib import X, display
 
-from history_keys import check, control_places, write_png
-from real_window import OUTER, find_window, outer_rectangle
-from xsession import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.check import check, wait_for
+from kit.layout import controls
+from kit.picture import Frame
+from kit.session import start_openbox, start_session_bus, start_xvfb, stop_all, unmount_under
+from kit.window import OUTER, find_window, outer_rectangle
 
 INTERFACE = "org.gnome.desktop.interface"
-
-
-def luminance(rgb):
-    def linear(channel):
-        channel /= 255
-        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
-    red, green, blue = (linear(channel) for channel in rgb)
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
-
-
-def contrast(first, second):
-    darker, lighter = sorted((luminance(first), luminance(second)))
-    return (lighter + 0.05) / (darker + 0.05)
-
-
-class Frame:
-    """The window's client area as the X server has it."""
-
-    def __init__(self, window):
-        geometry = window.get_geometry()
-        self.width, self.height = geometry.width, geometry.height
-        self.data = window.get_image(0, 0, self.width, self.height, X.ZPixmap, 0xFFFFFFFF).data
-
-    def pixel(self, x, y):
-        offset = (y * self.width + x) * 4
-        blue, green, red = self.data[offset:offset + 3]
-        return red, green, blue
-
-    def pixels(self, x, y, width, height):
-        return [self.pixel(column, row) for row in range(y, min(y + height, self.height))
-                for column in range(x, min(x + width, self.width))]
-
-    def mean_luminance(self):
-        step = 7  # every seventh pixel is plenty
-        sample = [self.pixel(x, y) for y in range(0, self.height, step) for x in range(0, self.width, step)]
-        return sum(luminance(rgb) for rgb in sample) / len(sample)
-
-    def text_contrast(self, rectangle):
-        """Background: the commonest colour; text: the colour that stands out most from it."""
-        pixels = self.pixels(*rectangle)
-        background = Counter(pixels).most_common(1)[0][0]
-        text = max(set(pixels), key=lambda colour: contrast(colour, background))
-        return contrast(text, background), background, text
-
-
-def control_classes(layout):
-    return {widget.get("name"): widget.get("class") for widget in ElementTree.parse(layout).iter("widget")}
 
 
 def text_rectangles(layout):
     """Where each control draws its text, and the least contrast it needs: a field inside its
     border, a caption past its indicator, a group's title along its top, 4.5:1; a check box
     without a caption is its indicator alone, 3:1 (WCAG's least for a control's parts)."""
-    classes = control_classes(layout)
     rectangles = {}
-    for name, (x, y, width, height) in control_places(layout).items():
-        kind = classes[name]
+    for name, kind, x, y, width, height, *_ in controls(layout):
         if kind == "TEdit":
             rectangles[name] = ((x + 2, y + 2, width - 4, height - 4), 4.5)
         elif kind in ("TRadioButton", "TCheckBox") and width > 18:
@@ -118,16 +69,10 @@ class Desktop:
         # so that the services it starts (dconf in the portal's back-end) find it too.
         socket = os.path.join(runtime, "bus")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket
-        self.processes.append(spawn_group(
-            ["dbus-daemon", "--session", "--nofork", "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"]],
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: os.path.exists(socket), 10, "the session bus did not start")
+        self.processes.append(start_session_bus(self.env, socket, "--session",
+                                                "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"]))
         self.conn = display.Display(name)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: self.conn.screen().root.get_full_property(
-            self.conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10,
-            "the window manager did not start")
+        self.processes.append(start_openbox(self.env, self.conn))
 
     def set_scheme(self, scheme):
         subprocess.run(["gsettings", "set", INTERFACE, "color-scheme", scheme], env=self.env, check=True)
@@ -193,7 +138,7 @@ def main():
         check(dark.mean_luminance() < 0.1, f"the panel is dark (mean luminance {dark.mean_luminance():.3f})")
         check_contrast(dark, rectangles, "dark")
         if arguments.screenshot:
-            write_png(arguments.screenshot, dark.width, dark.height, dark.data)
+            dark.save(arguments.screenshot)
             print(f"dark screenshot saved to {arguments.screenshot}")
 
         changed = time.monotonic()

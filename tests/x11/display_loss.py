@@ -13,8 +13,8 @@ import time
 
 from Xlib import display
 
-from real_window import find_window
-from xsession import start_xvfb
+from kit.session import start_xvfb
+from kit.window import find_window
 
 KILL_DELAYS = (0.0, 0.0, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.3, 1.0)
 

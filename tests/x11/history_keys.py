@@ -13,34 +13,16 @@ flipped bits marked, as a PNG."""
 import argparse
 import json
 import os
-import struct
 import subprocess
 import sys
-import xml.etree.ElementTree as ElementTree
-import zlib
 
-from Xlib import X, display
+from Xlib import display
 
-from real_window import OUTER, find_window, outer_rectangle
-from xsession import start_xvfb, stop_all, wait_for
-
-
-def control_places(layout):
-    """Each control's rectangle in the client area, by name, from the stored layout."""
-    places = {}
-
-    def walk(widget, dx, dy):
-        for child in widget.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            x, y = dx, dy
-            if rect is not None:
-                x += int(rect.find("x").text)
-                y += int(rect.find("y").text)
-                places[child.get("name")] = (x, y, int(rect.find("width").text), int(rect.find("height").text))
-            walk(child, x, y)
-
-    walk(ElementTree.parse(layout).getroot().find("widget"), 0, 0)
-    return places
+from kit.check import check, wait_for
+from kit.layout import control_places
+from kit.picture import Frame
+from kit.session import start_openbox, start_xvfb, stop_all
+from kit.window import OUTER, client_rectangle, find_window, outer_rectangle, tooltip_shown
 
 
 class Session:
@@ -52,11 +34,7 @@ class Session:
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             self.env.pop(variable, None)
         self.conn = display.Display(self.name)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: self.conn.screen().root.get_full_property(
-            self.conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10,
-            "the window manager did not start")
+        self.processes.append(start_openbox(self.env, self.conn))
         self.app = subprocess.Popen([program], env=self.env, stderr=subprocess.PIPE)
         self.processes.append(self.app)
         self.window = find_window(self.conn)
@@ -74,9 +52,8 @@ class Session:
 
     def click(self, control):
         x, y, width, height = self.places[control]
-        origin = self.window.translate_coords(self.conn.screen().root, 0, 0)
-        self.xdotool("mousemove", "--sync", str(-origin.x + x + width // 2), str(-origin.y + y + height // 2),
-                     "click", "1")
+        left, top = client_rectangle(self.conn, self.window)[:2]
+        self.xdotool("mousemove", "--sync", str(left + x + width // 2), str(top + y + height // 2), "click", "1")
 
     def clipboard(self):
         done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
@@ -115,48 +92,16 @@ class Session:
         return texts
 
     def tooltip_shown(self):
-        tooltip = self.conn.intern_atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
-        kind = self.conn.intern_atom("_NET_WM_WINDOW_TYPE")
-        for window in self.conn.screen().root.query_tree().children:
-            try:
-                types = window.get_full_property(kind, X.AnyPropertyType)
-                if types and tooltip in types.value and window.get_attributes().map_state == X.IsViewable:
-                    return True
-            except Exception:  # gone while we looked
-                continue
-        return False
+        return tooltip_shown(self.conn)
 
     def screenshot(self, path):
-        geometry = self.window.get_geometry()
-        image = self.window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-        write_png(path, geometry.width, geometry.height, image.data)
+        Frame(self.window).save(path)
 
     def close(self):
         stop_all(self.processes)
         errors = self.app.stderr.read().decode(errors="replace")
         if errors:
             sys.stderr.write(errors)
-
-
-def write_png(path, width, height, bgrx):
-    """32-bit BGRX pixels from the X server as an RGB PNG."""
-    rows = b"".join(
-        b"\0" + bytes(value for pixel in range(width)
-                      for value in reversed(bgrx[(row * width + pixel) * 4:(row * width + pixel) * 4 + 3]))
-        for row in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    with open(path, "wb") as png:
-        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                  + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-def check(condition, message):
-    print(("ok: " if condition else "FAILED: ") + message)
-    if not condition:
-        raise AssertionError(message)
 
 
 def main():

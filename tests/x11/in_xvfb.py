@@ -9,7 +9,7 @@ import os
 import subprocess
 import sys
 
-from xsession import start_xvfb, stop_all
+from kit.session import start_xvfb, stop_all
 
 
 def main():

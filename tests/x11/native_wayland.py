@@ -15,8 +15,9 @@ import sys
 import tempfile
 import time
 
-from real_window import OUTER
-from xsession import stop_all, wait_for
+from kit.check import wait_for
+from kit.session import stop_all
+from kit.window import OUTER
 
 WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"
 

@@ -16,7 +16,11 @@ import sys
 import tempfile
 import time
 
-from xsession import start_xvfb, wait_for
+from Xlib import display as xdisplay
+
+from kit.check import wait_for
+from kit.session import start_openbox, start_xvfb
+from kit.window import find_window
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
@@ -152,8 +156,8 @@ def run(program, steps, verbose):
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"))
         for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             env.pop(variable, None)
-        helpers.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL))
+        conn = xdisplay.Display(display)
+        helpers.append(start_openbox(env, conn))
         orca = Orca(env, prefs, os.path.join(home, "orca.log"))
         helpers.append(orca)
         app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -162,9 +166,8 @@ def run(program, steps, verbose):
         def xdotool(*args):
             return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout
 
-        window = wait_for(lambda: xdotool("search", "--name", "Intel 8080 CPU Registers").split(), 30,
-                          "the window did not appear")[0]
-        xdotool("windowactivate", "--sync", window)
+        window = find_window(conn, timeout=30)
+        xdotool("windowactivate", "--sync", str(window.id))
 
         failures = []
         for name, keys, wanted, unwanted in steps:

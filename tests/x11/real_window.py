@@ -11,68 +11,13 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from xsession import start_xvfb, wait_for
-
-TITLE = "Intel 8080 CPU Registers"
-OUTER = (222, 136, 783, 679)
-
-
-def window_title(conn, window):
-    for atom in ("_NET_WM_NAME", "WM_NAME"):
-        prop = window.get_full_property(conn.intern_atom(atom), X.AnyPropertyType)
-        if prop and prop.value:
-            value = prop.value
-            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-    return None
-
-
-def innermost_titled(conn, window):
-    """The program's own window at or inside the one given: mutter 48 gives the frame it
-    draws the client's title too, so the client is the innermost window with the title."""
-    pending = list(window.query_tree().children)
-    while pending:
-        inner = pending.pop()
-        if window_title(conn, inner) == TITLE:
-            return innermost_titled(conn, inner)
-        pending.extend(inner.query_tree().children)
-    return window
-
-
-def find_window(conn, timeout=20.0, poll=0.1):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        pending = [conn.screen().root]
-        while pending:
-            window = pending.pop()
-            try:
-                if window_title(conn, window) == TITLE and window.get_attributes().map_state == X.IsViewable:
-                    return innermost_titled(conn, window)
-                pending.extend(window.query_tree().children)
-            except Exception:  # a window that went away while we looked
-                continue
-        time.sleep(poll)
-    raise AssertionError(f"no window titled {TITLE!r} appeared")
-
-
-def outer_rectangle(conn, window):
-    """The rectangle of the window with its frame: the topmost ancestor below the root."""
-    root = conn.screen().root
-    top = window
-    while True:
-        parent = top.query_tree().parent
-        if parent == root:
-            break
-        top = parent
-    geometry = top.get_geometry()
-    origin = top.translate_coords(root, 0, 0)
-    border = geometry.border_width
-    return (-origin.x - border, -origin.y - border,
-            geometry.width + 2 * border, geometry.height + 2 * border)
+from kit.check import wait_for
+from kit.session import start_openbox, start_xvfb, stop_all
+from kit.window import OUTER, close, find_window, outer_rectangle
 
 
 def ancestry(conn, window):
@@ -120,15 +65,6 @@ def startup_wm_class(desktop_entry):
     raise AssertionError(f"{desktop_entry} has no StartupWMClass")
 
 
-def close(conn, window):
-    wm_protocols = conn.intern_atom("WM_PROTOCOLS")
-    delete = conn.intern_atom("WM_DELETE_WINDOW")
-    event = protocol.event.ClientMessage(window=window, client_type=wm_protocols,
-                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-    window.send_event(event)
-    conn.flush()
-
-
 def run_once(program, with_window_manager, desktop_entry=None):
     server, name = start_xvfb()
     helpers = []
@@ -138,11 +74,7 @@ def run_once(program, with_window_manager, desktop_entry=None):
         env.pop("QT_QPA_PLATFORM", None)
         conn = display.Display(name)
         if with_window_manager:
-            helpers.append(subprocess.Popen(["openbox"], env=env,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            wait_for(lambda: conn.screen().root.get_full_property(
-                conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10,
-                "the window manager did not start")
+            helpers.append(start_openbox(env, conn))
         app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE)
         helpers.append(app)
         window = find_window(conn)
@@ -176,14 +108,9 @@ def run_once(program, with_window_manager, desktop_entry=None):
         print(f"{'with' if with_window_manager else 'without'} a window manager: "
               f"window at {OUTER}, closed with status 0")
     finally:
-        for helper in reversed(helpers):
-            if helper.poll() is None:
-                helper.terminate()
-                helper.wait()
+        stop_all([server] + helpers)
         if helpers and helpers[-1].stderr and not helpers[-1].stderr.closed:
             sys.stderr.write(helpers[-1].stderr.read().decode(errors="replace"))
-        server.terminate()
-        server.wait()
 
 
 def main():

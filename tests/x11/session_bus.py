@@ -22,10 +22,10 @@ import uuid
 
 from Xlib import display
 
-from real_window import find_window
-from xsession import mounts_under, spawn_group, start_xvfb, stop_all, unmount_under, wait_for
-
-from color_scheme_portal import Frame
+from kit.check import wait_for
+from kit.picture import Frame
+from kit.session import mounts_under, start_session_bus, start_xvfb, stop_all, unmount_under
+from kit.window import find_window
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -84,9 +84,7 @@ class Run:
         config = os.path.join(os.path.dirname(self.runtime), "bus.conf")
         with open(config, "w") as out:
             out.write(BUS_CONFIG.format(socket=socket))
-        self.processes.append(spawn_group(["dbus-daemon", "--nofork", "--config-file=" + config],
-                                          env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: os.path.exists(socket), 10, "the session bus did not start")
+        self.processes.append(start_session_bus(self.env, socket, "--config-file=" + config))
         address = "unix:path=" + socket
         if name_it:
             self.env["DBUS_SESSION_BUS_ADDRESS"] = address

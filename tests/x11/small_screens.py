@@ -17,9 +17,11 @@ import time
 
 from Xlib import X, Xatom, display
 
-from real_window import OUTER, find_window
-from window_managers import MANAGERS, controls_extent
-from xsession import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.check import wait_for
+from kit.layout import controls_extent
+from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
+from kit.window import OUTER, find_window, frame_of, manager_running
+from window_managers import MANAGERS
 
 SCREENS = [("1366x768", 0), ("1024x768", 32)]
 
@@ -53,16 +55,6 @@ def wait_until_published(env, seconds):
             return True
         time.sleep(0.2)
     return False
-
-
-def frame_of(conn, window):
-    """The frame's rectangle on the root window: the client's grown by _NET_FRAME_EXTENTS."""
-    geometry = window.get_geometry()
-    origin = window.translate_coords(conn.screen().root, 0, 0)
-    extents = window.get_full_property(conn.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
-    left, right, top, bottom = list(extents.value) if extents else (0, 0, 0, 0)
-    client = (-origin.x, -origin.y, geometry.width, geometry.height)
-    return client, (client[0] - left, client[1] - top, client[2] + left + right, client[3] + top + bottom)
 
 
 def settled(read, quiet=1.5, patience=15):
@@ -101,8 +93,7 @@ def run(manager, program, extent, screen, strut):
             add_dock(conn, width, height, strut)
         processes.append(spawn_group(["dbus-run-session", "--"] + manager.command, env=env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: conn.screen().root.get_full_property(
-            conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 20, f"{manager.name} did not start")
+        wait_for(lambda: manager_running(conn), 20, f"{manager.name} did not start")
         # The manager's own panels may take more (fluxbox's toolbar); the dock's strut at least.
         if strut or work_area(env) or wait_until_published(env, 5):
             area = wait_for(lambda: (lambda a: a if a and a[3] <= height - strut else None)(work_area(env)), 20,

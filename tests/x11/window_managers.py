@@ -29,14 +29,16 @@ import sys
 import tempfile
 import threading
 import time
-import xml.etree.ElementTree as ElementTree
 
 import Xlib.ext
 from Xlib import X, display, error, protocol
 from Xlib.ext import record
 
-from real_window import OUTER, TITLE, close, innermost_titled, window_title
-from xsession import spawn_group, start_xvfb, stop_all, unmount_under, wait_for
+from kit.check import wait_for
+from kit.layout import controls_extent
+from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
+from kit.window import (OUTER, TITLE, client_rectangle, close, frame_of, innermost_titled, manager_running,
+                        root_property, top_level, window_title)
 
 # python3-xlib 0.33 can fail to set up RANDR's events on Xwayland's display; none is needed.
 Xlib.ext.__extensions__ = [ext for ext in Xlib.ext.__extensions__ if ext[0] != "RANDR"]
@@ -47,18 +49,6 @@ USER_PLACE = (260, 170)  # where the user moves it, where no manager offers to
 STANDING = 1.0  # seconds after it is first exposed by which the window stands at the latest
 SETTLE = 0.8   # seconds without an event after which the window counts as settled
 PATIENCE = 8.0  # seconds a start may take to settle at all
-
-
-def controls_extent(layout):
-    """The client size the controls need: the far corner of the form's children."""
-    form = ElementTree.parse(layout).getroot().find("widget")
-    right = bottom = 0
-    for child in form.findall("widget"):
-        rect = child.find("property[@name='geometry']/rect")
-        if rect is not None:
-            x, y, width, height = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
-            right, bottom = max(right, x + width), max(bottom, y + height)
-    return right, bottom
 
 
 class Manager:
@@ -119,7 +109,7 @@ class Session:
         # Windows come and go while they are watched; asking after one that went is no fault.
         self.conn.set_error_handler(lambda *_: None)
         if manager.command:
-            wait_for(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"), 20,
+            wait_for(lambda: manager_running(self.conn), 20,
                      f"{manager.name} did not start")
         # A desktop is up once its compositor is: kwin starts compositing a moment after it
         # starts managing windows.
@@ -155,8 +145,7 @@ class Session:
         return bool(supported) and self.conn.intern_atom(hint) in supported.value
 
     def root_property(self, name):
-        return self.conn.screen().root.get_full_property(self.conn.intern_atom(name),
-                                                         X.AnyPropertyType)
+        return root_property(self.conn, name)
 
     def close(self):
         stop_all(self.processes)
@@ -225,7 +214,7 @@ class Start:
         being handled: only what the server did after the reading counts as after showing."""
         if self.client is not None and self.shown is None and not self.transparent:
             if self.client.get_attributes().map_state == X.IsViewable:
-                self.frame, self.shown = self.top_level(self.client), now
+                self.frame, self.shown = top_level(self.conn, self.client), now
                 self.shown_serial = (self.conn.display.request_serial - 1) % 65536
                 self.size_at_map = self.client_size
 
@@ -234,13 +223,6 @@ class Start:
         carries the serial number of the last request the server had handled by then."""
         return (self.shown is not None
                 and (event.sequence_number - self.shown_serial) % 65536 < 32768)
-
-    def top_level(self, window):
-        while True:
-            parent = window.query_tree().parent
-            if parent == self.root:
-                return window
-            window = parent
 
     def handle(self, event):
         now = time.monotonic()
@@ -296,14 +278,7 @@ class Start:
         return max(self.shown, self.last_change or self.shown) - self.launched
 
     def outcome(self):
-        geometry = self.client.get_geometry()
-        origin = self.client.translate_coords(self.root, 0, 0)
-        client = (-origin.x, -origin.y, geometry.width, geometry.height)
-        extents = self.client.get_full_property(self.conn.intern_atom("_NET_FRAME_EXTENTS"),
-                                                X.AnyPropertyType)
-        left, right, top, bottom = list(extents.value) if extents else (0, 0, 0, 0)
-        frame = (client[0] - left, client[1] - top,
-                 client[2] + left + right, client[3] + top + bottom)
+        client, frame = frame_of(self.conn, self.client)
         return client, frame, self.size_at_map == client[2:]
 
     def resize_as_user(self, size):
@@ -325,9 +300,8 @@ class Start:
         self.client.configure(x=place[0], y=place[1], width=size[0], height=size[1])
         self.conn.flush()
         time.sleep(1.0)
-        geometry = self.client.get_geometry()
-        origin = self.client.translate_coords(self.root, 0, 0)
-        return (-origin.x, -origin.y), (geometry.width, geometry.height)
+        x, y, width, height = client_rectangle(self.conn, self.client)
+        return (x, y), (width, height)
 
     def wait_until_standing(self):
         time.sleep(max(0.0, self.shown + STANDING + 0.3 - time.monotonic()))

@@ -14,24 +14,13 @@ import subprocess
 import sys
 import tempfile
 
-from Xlib import X, display
+from Xlib import display
 
-from accessibility import accessibility_bus_address, accessible_window
-from history_keys import check, write_png
-from real_window import find_window
-from xsession import start_xvfb, stop_all, wait_for
-
-
-def extents(window):
-    """Each control's rectangle relative to the window's, from their places on the screen (Qt
-    6.4 adds the window's place to the size of a rectangle asked for in window coordinates)."""
-    import pyatspi
-    origin = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    places = {}
-    for child in window:
-        box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        places[(child.getRoleName(), child.name)] = (box.x - origin.x, box.y - origin.y, box.width, box.height)
-    return places
+from kit.atspi import accessible_window, extents, start_bus
+from kit.check import check, wait_for
+from kit.picture import Frame
+from kit.session import start_openbox, start_xvfb, stop_all
+from kit.window import client_rectangle, find_window
 
 
 def main():
@@ -51,13 +40,8 @@ def main():
     app = None
     try:
         conn = display.Display(name)
-        processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: conn.screen().root.get_full_property(
-            conn.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType), 10, "the window manager did not start")
-        processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: accessibility_bus_address(), 10, "the accessibility bus did not start")
-        import pyatspi  # noqa: F401 (connects to the bus launched above)
+        processes.append(start_openbox(env, conn))
+        processes.append(start_bus(env))
 
         app = subprocess.Popen([arguments.program], env=env, stderr=subprocess.PIPE, text=True)
         processes.append(app)
@@ -97,9 +81,7 @@ def main():
             print("  " + line)
         check(not wrong, f"all {len(before)} controls at twice their place and size, as AT-SPI reads them")
         if arguments.screenshot:
-            geometry = x_window.get_geometry()
-            image = x_window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-            write_png(arguments.screenshot, geometry.width, geometry.height, image.data)
+            Frame(x_window).save(arguments.screenshot)
             print(f"screenshot at 200 % saved to {arguments.screenshot}")
 
         keys("ctrl+0")
@@ -112,8 +94,8 @@ def main():
 
         # The wheel with Ctrl held, over a field and over a radio button: a step a notch.
         field = before[("text", "B Register")]
-        origin = x_window.translate_coords(conn.screen().root, 0, 0)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(-origin.x + field[0] + 5), str(-origin.y + field[1] + 5),
+        left, top = client_rectangle(conn, x_window)[:2]
+        subprocess.run(["xdotool", "mousemove", "--sync", str(left + field[0] + 5), str(top + field[1] + 5),
                         "keydown", "ctrl", "click", "4", "click", "4", "keyup", "ctrl"], env=env, check=True)
         at150 = (round(client[0] * 1.5), round(client[1] * 1.5))
         wait_for(lambda: client_size() == at150, 10, f"two notches up left the client area at {client_size()}")

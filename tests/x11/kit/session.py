@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""An X server of the test's own: Xvfb on the first free display."""
+"""An X server of the test's own (Xvfb on the first free display), the processes a test
+starts and their end, and what its services left mounted."""
 
 import os
 import re
 import shutil
 import signal
 import subprocess
-import time
+
+from .check import wait_for
+from .window import manager_running
 
 
 def start_xvfb(screen="1280x1024x24"):
@@ -25,21 +28,34 @@ def start_xvfb(screen="1280x1024x24"):
     return server, ":" + number
 
 
-def wait_for(predicate, timeout, what):
-    """The predicate's first true value within the timeout, or an AssertionError saying what."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(what)
+def start_openbox(env, conn):
+    """openbox on the display the environment names, once it says it runs."""
+    manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for(lambda: manager_running(conn), 10, "the window manager did not start")
+    except AssertionError:
+        stop_all([manager])
+        raise
+    return manager
 
 
 def spawn_group(command, **options):
     """Starts the command as the leader of a process group of its own, so that stop_all ends
     whatever it starts too (a session bus and the services the bus starts)."""
     return subprocess.Popen(command, start_new_session=True, **options)
+
+
+def start_session_bus(env, socket, *options):
+    """dbus-daemon, in a process group of its own with the services it starts, once it
+    listens at the socket; the options say which bus (its configuration, its address)."""
+    bus = spawn_group(["dbus-daemon", "--nofork", *options], env=env,
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for(lambda: os.path.exists(socket), 10, "the session bus did not start")
+    except AssertionError:
+        stop_all([bus])
+        raise
+    return bus
 
 
 def _leads_group(process):
