@@ -8,6 +8,7 @@
 #include "panel/BinaryNumber.h"
 #include "panel/BitFlipClick.h"
 #include "panel/BitUnderCaret.h"
+#include "panel/NibbleGroups.h"
 #include "panel/OverwriteTyping.h"
 #include "panel/PanelText.h"
 #include "panel/PanelZoom.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(QWidget *parent)
         new BitUnderCaret(
             this->*field.edit, field.width, [this](const QString &words) { announce(words); },
             [this] { return restoringTexts; });
+        new NibbleGroups(this->*field.edit);
     }
     panelHistory = new PanelHistory(fields, this);
     QHash<TEdit *, int> widths;
