@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the built program in Xvfb under the openbox window manager and writes a PNG of its
-window, frame included: docs/screenshot.png, or docs/screenshot-2x.png with --scale 2."""
+window, frame included: docs/screenshot.png, or docs/screenshot-2x.png with --scale 2. With
+--hint, the B register's hint is open too, shown by Ctrl+F1 with the caret on bit 5, and the
+picture takes in the window and the hint: docs/hint-over-b.png."""
 
 import argparse
 import os
@@ -15,6 +17,7 @@ import zlib
 top = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(top / "tests" / "x11"))
 
+import Xlib.error  # noqa: E402
 from Xlib import X, display  # noqa: E402
 
 from real_window import find_window, outer_rectangle  # noqa: E402
@@ -34,14 +37,37 @@ def write_png(path, width, height, rgb_rows):
     path.write_bytes(png)
 
 
+def tooltip_rectangle(conn):
+    """Where a tooltip shows, in the root window, or None."""
+    tooltip = conn.intern_atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
+    kind = conn.intern_atom("_NET_WM_WINDOW_TYPE")
+    for window in conn.screen().root.query_tree().children:
+        try:
+            types = window.get_full_property(kind, X.AnyPropertyType)
+            if types and tooltip in types.value and window.get_attributes().map_state == X.IsViewable:
+                geometry = window.get_geometry()
+                return geometry.x, geometry.y, geometry.width, geometry.height
+        except Xlib.error.XError:  # gone while we looked
+            continue
+    return None
+
+
+def union(first, second):
+    left, top = min(first[0], second[0]), min(first[1], second[1])
+    right = max(first[0] + first[2], second[0] + second[2])
+    bottom = max(first[1] + first[3], second[1] + second[3])
+    return left, top, right - left, bottom - top
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--scale", type=int, default=1, help="QT_SCALE_FACTOR, 1 or 2")
     parser.add_argument("--program", default=str(top / "build" / "app" / "i8080-registers"))
     parser.add_argument("--output")
+    parser.add_argument("--hint", action="store_true", help="the B register's hint open, by Ctrl+F1")
     args = parser.parse_args()
-    output = pathlib.Path(args.output or top / "docs" / ("screenshot.png" if args.scale == 1
-                                                           else f"screenshot-{args.scale}x.png"))
+    default = "hint-over-b.png" if args.hint else "screenshot.png" if args.scale == 1 else f"screenshot-{args.scale}x.png"
+    output = pathlib.Path(args.output or top / "docs" / default)
 
     server, name = start_xvfb("1280x1024x24" if args.scale == 1 else "3000x2200x24")
     env = dict(os.environ, DISPLAY=name, QT_SCALE_FACTOR=str(args.scale))
@@ -57,6 +83,17 @@ def main():
         wait_for(lambda: outer_rectangle(conn, window)[2] > 0, 10, "no frame")
         time.sleep(1.0)  # let the first paint and the frame settle
         x, y, width, height = outer_rectangle(conn, window)
+        if args.hint:
+            # The first focus is the B register.
+            # The caret onto bit 5, the bit said, then its hint, the mouse out of the way: a tip
+            # that comes up under the mouse goes as the mouse leaves its control.
+            subprocess.run(["xdotool", "mousemove", "0", "0", "key", "--delay", "100", "Home", "Right", "Right"],
+                           env=env, check=True)
+            time.sleep(0.5)
+            subprocess.run(["xdotool", "key", "ctrl+F1"], env=env, check=True)
+            hint = wait_for(lambda: tooltip_rectangle(conn), 10, "Ctrl+F1 showed no hint")
+            time.sleep(0.5)
+            x, y, width, height = union((x, y, width, height), hint)
         image = conn.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
         data = image.data
         stride = len(data) // height
