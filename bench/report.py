@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the tables from the command benchmarks (Google Benchmark JSON), the start-up
-measurements (startup.py JSON) and the editing figures (bench_editing JSON): each figure as a
+measurements (startup.py JSON), the editing figures (bench_editing JSON), the history's
+(bench_history JSON) and the bits' (bench_bits JSON): each figure as a
 ratio to its floor or baseline."""
 
 import json
@@ -97,6 +98,24 @@ def main():
           f"{history['held_after_1000_steps'] / 1024:.1f} KiB counted by the history | - | under 1024 KiB |")
     if heap >= 1 << 20:
         missed.append(f"heap after 1000 steps: {heap / 1024:.0f} KiB")
+
+    with open(sys.argv[5]) as source:
+        bits = json.load(source)
+    print("\n| the bits | program | against | ratio | goal |")
+    print("|---|---:|---:|---:|---|")
+    for label, program, against, unit, goal in (
+            ("keystroke to repaint, with the bit under the caret and the nibbles' gaps / without",
+             bits["keystroke_with_bits_ms"], bits["keystroke_without_bits_ms"], "ms", 1.05),
+            ("overwriting keystroke to repaint, with the bits / without", bits["overwrite_with_bits_ms"],
+             bits["overwrite_without_bits_ms"], "ms", 1.05),
+            ("Ctrl+Shift+V of 13 fields / 13 bare setText", bits["panel_paste_us"], bits["thirteen_settext_us"],
+             "µs", 2.0),
+            ("Ctrl+Shift+V of 13 fields without the bits / 13 bare setText", bits["panel_paste_without_bits_us"],
+             bits["thirteen_settext_us"], "µs", 2.0)):
+        ratio = program / against
+        if ratio > goal:
+            missed.append(f"{label}: {ratio:.2f}")
+        print(f"| {label} | {program:.3f} {unit} | {against:.3f} {unit} | {ratio:.2f} | {goal:.2f} |")
 
     print("\nGoal: every ratio within %.2f." % GOAL + (" Missed: " + "; ".join(missed) if missed else " All met."))
 

@@ -251,6 +251,12 @@ void TEdit::setMarkedCharacters(const QList<CharacterRun> &runs)
     drawMarks();
 }
 
+void TEdit::setLayoutFormats(const QList<QTextLayout::FormatRange> &formats)
+{
+    layoutFormats = formats;
+    drawMarks();
+}
+
 // QLineEdit draws formats only for an input method's text, placed from the caret: an event
 // with no text to commit or compose sets them alone.
 void TEdit::drawMarks()
@@ -263,10 +269,12 @@ void TEdit::drawMarks()
     mark.setFontUnderline(true);
     mark.setUnderlineColor(colours.color(QPalette::Text));
     QList<QInputMethodEvent::Attribute> formats;
-    formats.reserve(marked.size());
+    formats.reserve(marked.size() + layoutFormats.size());
     const qsizetype caret = cursorPosition();
     for (const auto &run : std::as_const(marked))
         formats.append({QInputMethodEvent::TextFormat, int(run.start - caret), int(run.length), mark});
+    for (const auto &run : std::as_const(layoutFormats))
+        formats.append({QInputMethodEvent::TextFormat, int(run.start - caret), int(run.length), run.format});
     QInputMethodEvent marks(QString(), formats);
     {
         const QSignalBlocker unheard(lineControl);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QList>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -33,7 +34,8 @@ class QUndoStack;
 // - Given a history with its undo and redo actions, its undo keys and the Undo and Redo of
 //   its context menu act on that history, in place of the field's own.
 // - Marked characters are drawn underlined on a tint of the highlight colour; the text
-//   itself is untouched.
+//   itself is untouched. Formats given for other runs (the gaps between nibbles) are drawn
+//   with them.
 
 // Characters of a text, from `start`, `length` of them.
 struct CharacterRun
@@ -82,6 +84,8 @@ public:
 
     void setMarkedCharacters(const QList<CharacterRun> &runs);
     const QList<CharacterRun> &markedCharacters() const { return marked; }
+    // Kept at their places in the text until set again.
+    void setLayoutFormats(const QList<QTextLayout::FormatRange> &formats);
 
     using Describer = std::function<QString()>;
     void setDescriber(Describer describer) { describe = std::move(describer); }
@@ -127,4 +131,5 @@ private:
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QList<CharacterRun> marked;
+    QList<QTextLayout::FormatRange> layoutFormats;
 };

@@ -80,6 +80,7 @@ QString RegisterHint::closingLines() const
             + (typing->isOn() ? tr("Typing overwrites; %1 switches to inserting.").arg(insertKey)
                               : tr("Typing inserts; %1 switches to overwriting.").arg(insertKey));
     }
+    lines += QLatin1Char('\n') + tr("Ctrl+click on a digit flips its bit.");
     return lines;
 }
 

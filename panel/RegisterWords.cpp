@@ -73,6 +73,16 @@ QString changeWords(const QString &name, const QString &before, const QString &a
     return words;
 }
 
+QString flipWords(const QString &name, int bit, const QString &after, int width)
+{
+    const auto reading = readBinary(after, width);
+    const bool set = after[after.size() - 1 - bit] == QLatin1Char('1');
+    return (set ? tr("%1 bit %2 set, %3, %4") : tr("%1 bit %2 cleared, %3, %4"))
+        .arg(name)
+        .arg(bit)
+        .arg(after, reading ? reading->decimal : QString());
+}
+
 QString readings(const QString &text, int width, bool forSpeech)
 {
     const auto shown = [forSpeech](const QString &part) { return forSpeech ? spokenText(part) : part; };

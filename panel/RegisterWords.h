@@ -27,6 +27,10 @@ QString furtherReadingsLine(const BinaryReading &reading);
 // both texts are binary digits.
 QString changeWords(const QString &name, const QString &before, const QString &after, int width);
 
+// "B Register bit 3 set, 00001000, 8": a bit turned over, what it leads to and its value. The
+// text is binary digits of the field's width.
+QString flipWords(const QString &name, int bit, const QString &after, int width);
+
 // "hexadecimal 0F, decimal 15, signed 15, octal 017, ASCII SI" where the text is binary
 // digits, else nothing. Shortened as spokenText for speech, else whole.
 QString readings(const QString &text, int width, bool forSpeech);

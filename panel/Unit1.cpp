@@ -6,7 +6,9 @@
 #include "accessibility/SpokenNames.h"
 #include "history/PanelHistory.h"
 #include "panel/BinaryNumber.h"
+#include "panel/BitFlipClick.h"
 #include "panel/BitUnderCaret.h"
+#include "panel/NibbleGroups.h"
 #include "panel/OverwriteTyping.h"
 #include "panel/PanelText.h"
 #include "panel/PanelZoom.h"
@@ -86,8 +88,13 @@ TForm1::TForm1(QWidget *parent)
         new BitUnderCaret(
             this->*field.edit, field.width, [this](const QString &words) { announce(words); },
             [this] { return restoringTexts; });
+        new NibbleGroups(this->*field.edit);
     }
     panelHistory = new PanelHistory(fields, this);
+    QHash<TEdit *, int> widths;
+    for (const auto &field : registerFields)
+        widths.insert(this->*field.edit, field.width);
+    new BitFlipClick(widths, [this](TEdit *field, qsizetype digit) { flipBit(field, digit); }, this);
     addActions();
 }
 
@@ -388,6 +395,24 @@ void TForm1::step(TEdit *field, int delta)
     }
     command(delta > 0 ? tr("Increment") : tr("Decrement"), {{field, *stepped}}, QString(), QString());
 }
+
+void TForm1::flipBit(TEdit *field, qsizetype digit)
+{
+    const int width = widthOf(field);
+    const auto flipped = flippedDigit(field->text(), width, digit);
+    if (!flipped)
+        return;
+    const int bit = int(width - 1 - digit);
+    {
+        // The caret goes back where the click put it, unheard: the flip says the bit.
+        QScopedValueRollback restoring(restoringTexts, true);
+        const int caret = field->cursorPosition();
+        panelHistory->record(tr("flip of bit %1").arg(bit), {{field, *flipped}});
+        field->setCursorPosition(caret);
+    }
+    announce(flipWords(field->accessibleName(), bit, *flipped, width));
+}
+
 void TForm1::btnIncBClick(TObject *) { step(nmeBreg, +1); }
 void TForm1::btnIncCClick(TObject *) { step(nmeCreg, +1); }
 void TForm1::btnIncDClick(TObject *) { step(nmeDreg, +1); }

@@ -71,6 +71,8 @@ public slots:
 private:
     void addActions();
     void step(TEdit *field, int delta);
+    // Ctrl+click on a digit: that bit turned over, as one step, the caret left at the click.
+    void flipBit(TEdit *field, qsizetype digit);
     void copyToAddress(QAbstractButton *button, TEdit *source, bool sayUnchanged = true);
     // Gives fields new texts as one step of the history and tells a screen reader what changed:
     // `many` where it changed several fields, `none` (if any) where it changed nothing.

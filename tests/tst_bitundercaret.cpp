@@ -253,7 +253,7 @@ void tst_BitUnderCaret::shownInTheHint_data()
     QTest::addColumn<QString>("spoken");
 
     const QString keys = " Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint. "
-                         "Typing inserts; Ins switches to overwriting.";
+                         "Typing inserts; Ins switches to overwriting. Ctrl+click on a digit flips its bit.";
     QTest::newRow("B, bit 5") << "nmeBreg" << "00001111" << 2 << "76543210\n00001111\n  ^"
                               << "B_Register: 0x0F = 15 signed 15, octal 017, ASCII SI bit 5" + keys;
     QTest::newRow("B, bit 0") << "nmeBreg" << "00001111" << 7 << "76543210\n00001111\n       ^"

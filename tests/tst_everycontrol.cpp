@@ -251,7 +251,7 @@ void tst_EveryControl::registerHints()
     QTRY_VERIFY(QToolTip::isVisible());
     // Every field's hint ends with the keys of the history, of the hint itself and of typing.
     QCOMPARE(QToolTip::text(), hint + "\nCtrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint.\n"
-                                      "Typing inserts; Ins switches to overwriting.");
+                                      "Typing inserts; Ins switches to overwriting.\nCtrl+click on a digit flips its bit.");
     QToolTip::hideText();
 }
 

@@ -96,7 +96,7 @@ void tst_Overwrite::insertingAtStart()
     QCOMPARE(b->text(), "000011111");
     QTest::keyClick(b, Qt::Key_F1, Qt::ControlModifier);
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().endsWith("Typing inserts; Ins switches to overwriting."), qPrintable(QToolTip::text()));
+    QVERIFY2(QToolTip::text().endsWith("Typing inserts; Ins switches to overwriting.\nCtrl+click on a digit flips its bit."), qPrintable(QToolTip::text()));
 }
 
 // Insert switches, whatever has the focus, and says and shows which way typing now goes.
@@ -106,7 +106,7 @@ void tst_Overwrite::insertSwitches()
     switchToOverwrite();
     QTest::keyClick(b, Qt::Key_F1, Qt::ControlModifier);
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().endsWith("Typing overwrites; Ins switches to inserting."), qPrintable(QToolTip::text()));
+    QVERIFY2(QToolTip::text().endsWith("Typing overwrites; Ins switches to inserting.\nCtrl+click on a digit flips its bit."), qPrintable(QToolTip::text()));
     QToolTip::hideText();
 
     auto *reset = form->findChild<QWidget *>("RESET");

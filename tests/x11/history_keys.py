@@ -7,7 +7,7 @@ Types into two fields, clicks CLEAR, presses Ctrl+Z with the focus on the CLEAR 
 reads the whole panel back with Ctrl+Shift+C; copies the panel with Ctrl+Shift+C into xclip,
 clicks CLEAR and pastes it back from xclip with Ctrl+Shift+V, and pastes a text naming no
 register, which changes nothing and shows why; shows a field's hint with Ctrl+F1 and hides it
-with Escape. With --screenshot FILE it also saves the window just after Increment B, its
+with Escape; Ctrl+clicks bit 3 of the B register, twice, and undoes the second. With --screenshot FILE it also saves the window just after Increment B, its
 flipped bits marked, as a PNG."""
 
 import argparse
@@ -54,6 +54,36 @@ class Session:
         x, y, width, height = self.places[control]
         left, top = client_rectangle(self.conn, self.window)[:2]
         self.xdotool("mousemove", "--sync", str(left + x + width // 2), str(top + y + height // 2), "click", "1")
+
+    def point(self, control, dx):
+        """A point of a control's middle row, dx pixels from its left, in the root window."""
+        x, y, width, height = self.places[control]
+        origin = self.window.translate_coords(self.conn.screen().root, 0, 0)
+        return str(-origin.x + x + dx), str(-origin.y + y + height // 2)
+
+    def caret_after_click(self, control, dx, name):
+        """Where a plain click dx pixels into the field puts the caret: an x typed there and
+        read back, then taken out again."""
+        self.xdotool("mousemove", "--sync", *self.point(control, dx), "click", "1")
+        self.type("x")
+        caret = self.panel()[name].index("x")
+        self.keys("BackSpace")
+        return caret
+
+    def inside_digit(self, control, name, index):
+        """A pixel inside the digit at index: the caret goes to the right of it from the middle
+        of the digit on, found by halving."""
+        low, high = 0, self.places[control][2] - 1
+        while low < high:
+            middle = (low + high) // 2
+            if self.caret_after_click(control, middle, name) > index:
+                high = middle
+            else:
+                low = middle + 1
+        return low - 1
+
+    def ctrl_click(self, control, dx):
+        self.xdotool("mousemove", "--sync", *self.point(control, dx), "keydown", "ctrl", "click", "1", "keyup", "ctrl")
 
     def clipboard(self):
         done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
@@ -170,6 +200,21 @@ def main():
         session.keys("Escape")
         wait_for(lambda: not session.tooltip_shown(), 10, "Escape did not hide the hint")
         print("ok: Escape hid it")
+
+        # Ctrl+click on bit 3 of the B register turns it over, as one step.
+        session.click("nmeBreg")
+        session.keys("ctrl+a")
+        session.type("00000000")
+        dx = session.inside_digit("nmeBreg", "B Register", 4)
+        check(session.panel()["B Register"] == "00000000", "finding the digit left the B register as it was")
+        session.ctrl_click("nmeBreg", dx)
+        flipped = session.panel()["B Register"]
+        print(f"Ctrl+click {dx} px into the B register: {flipped!r}")
+        check(flipped == "00001000", "Ctrl+click on bit 3 of B set it")
+        session.ctrl_click("nmeBreg", dx)
+        check(session.panel()["B Register"] == "00000000", "a second Ctrl+click cleared it again")
+        session.keys("ctrl+z")
+        check(session.panel()["B Register"] == "00001000", "Ctrl+Z undid the second flip whole")
 
         if arguments.screenshot:
             session.click("nmeBreg")

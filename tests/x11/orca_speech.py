@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader speaks while a student drives the real program from the
-keyboard. Orca, speech-dispatcher and espeak-ng run as on a Debian desktop, in an X server
-(Xvfb, with openbox), a D-Bus session and an accessibility bus of the test's own; speech goes
-to ALSA's null device. What Orca spoke is the "SPEECH OUTPUT" lines of its debug log.
+keyboard, and with the mouse for a Ctrl+click. Orca, speech-dispatcher and espeak-ng run as on
+a Debian desktop, in an X server (Xvfb, with openbox), a D-Bus session and an accessibility
+bus of the test's own; speech goes to ALSA's null device. What Orca spoke is the "SPEECH
+OUTPUT" lines of its debug log.
 Run it under dbus-run-session; --runs N repeats the whole of it and says how often it passed."""
 
 import argparse
@@ -29,6 +30,9 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 # Each step starts where the one before left the focus; with no radio button checked, Tab
 # skips them all and Ctrl+Tab stops at every one. The tab order is the layout's.
 TAB, CTRL_TAB = "Tab", "ctrl+Tab"
+# A mouse action in place of a key: xdotool's words after the window, the point in the window's
+# client area (the B register's field stands at 232, 184 in the layout, its text from 3 px in).
+CTRL_CLICK_B_FIRST_DIGIT = ("mousemove", "--window", None, "238", "194", "keydown", "ctrl", "click", "1", "keyup", "ctrl")
 STEPS = [
     ("first focus", [], ["B Register", "selected"], ["B_Register", "unselected"]),
     ("Tab into a field", [TAB], ["D Register", "selected"], ["unselected"]),
@@ -69,7 +73,7 @@ STEPS = [
      ["line 1: no colon after a register's name"], []),
     ("Ctrl+F1 shows the field's hint", ["ctrl+F1"],
      ["B_Register: 0x00 = 0 signed 0, octal 000, ASCII NUL Ctrl+Z undoes the last change in the panel; Ctrl+F1 shows this hint. "
-      "Typing inserts; Ins switches to overwriting."], []),
+      "Typing inserts; Ins switches to overwriting. Ctrl+click on a digit flips its bit."], []),
     ("Ctrl+Plus twice zooms the panel", ["Escape", "ctrl+plus", "ctrl+plus"], ["zoom 150 %"], []),
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
     # The caret onto a digit of a register's eight says the bit, after the digit itself.
@@ -79,6 +83,9 @@ STEPS = [
     ("Insert switches to overwriting", ["Insert"], ["notification overwrite"], ["notification insert"]),
     ("typing over a bit says no bit", ["1"], [], ["bit"]),
     ("Insert switches back", ["Insert"], ["notification insert"], ["notification overwrite"]),
+    # B holds 00100000 now; Ctrl+click on its first digit, a few pixels into the field.
+    ("Ctrl+click flips a bit", [CTRL_CLICK_B_FIRST_DIGIT], ["B Register bit 7 set, 10100000, 160"], []),
+    ("Ctrl+Z undoes the flip", ["ctrl+z"], ["undid flip of bit 7, B Register 10100000 to 00100000"], []),
 ]
 
 
@@ -172,7 +179,10 @@ def run(program, steps, verbose):
         failures = []
         for name, keys, wanted, unwanted in steps:
             for key in keys:
-                xdotool("key", "--clearmodifiers", key)
+                if isinstance(key, tuple):
+                    xdotool(*(window if word is None else word for word in key))
+                else:
+                    xdotool("key", "--clearmodifiers", key)
                 time.sleep(0.3)
             said = orca.settle()
             heard = " | ".join(said)

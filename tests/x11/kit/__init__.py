@@ -18,7 +18,7 @@
 - kit.window: the one window finder (find_window, by TITLE, once it is on screen), the stored
   place OUTER, the window's rectangle without and with its frame (client_rectangle,
   outer_rectangle, frame_of, top_level), its close request (close), a hint on screen
-  (tooltip_shown), the root's properties (root_property, manager_running).
+  (tooltip_shown, tooltip_rectangle), the root's properties (root_property, manager_running).
 
 A script in tests/x11 imports what it needs by module (`from kit.window import find_window`);
 Python finds the package beside the script however it is started. A script elsewhere puts

@@ -94,18 +94,24 @@ def frame_of(conn, window):
     return client, (client[0] - left, client[1] - top, client[2] + left + right, client[3] + top + bottom)
 
 
-def tooltip_shown(conn):
-    """Whether a tooltip window (a hint) is on screen."""
+def tooltip_rectangle(conn):
+    """Where a tooltip window (a hint) shows on screen, in the root window, or None."""
     tooltip = conn.intern_atom("_NET_WM_WINDOW_TYPE_TOOLTIP")
     kind = conn.intern_atom("_NET_WM_WINDOW_TYPE")
     for window in conn.screen().root.query_tree().children:
         try:
             types = window.get_full_property(kind, X.AnyPropertyType)
             if types and tooltip in types.value and window.get_attributes().map_state == X.IsViewable:
-                return True
+                geometry = window.get_geometry()
+                return geometry.x, geometry.y, geometry.width, geometry.height
         except Exception:  # gone while we looked
             continue
-    return False
+    return None
+
+
+def tooltip_shown(conn):
+    """Whether a tooltip window (a hint) is on screen."""
+    return tooltip_rectangle(conn) is not None
 
 
 def close(conn, window):

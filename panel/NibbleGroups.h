@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QTextLayout>
+
+class QFont;
+class TEdit;
+
+// A field's binary digits drawn in groups of four from the right, a small gap between the
+// groups, where the field has room for the digits and the gaps together: a third of a digit
+// wide, or narrower down to a pixel where the field's width leaves less. Only the drawing
+// changes: the text keeps no gap, so what is copied, read or said has none, and the caret,
+// the selection and the mouse go by the digits as drawn. The gaps follow the text, the font
+// and the field's size (the zoom).
+class NibbleGroups : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit NibbleGroups(TEdit *field);
+
+    // A run of more digits than this is no number the panel reads, and is drawn as it is.
+    static constexpr int maxGroupedDigits = 64;
+    // Whole pixels, so that every digit still starts on a pixel: a third of a digit's width.
+    static int widestGap(const QFont &font);
+    // The digits unkerned, those that end a group (every fourth from the right, the last
+    // digit aside) spaced by a gap after them: the widest gap, or as much narrower as `room` leaves, to a pixel;
+    // none where the text is not binary digits or has no room for a gap of a pixel.
+    static QList<QTextLayout::FormatRange> gaps(const QString &text, const QFont &font, qreal room);
+
+    // The width a field's text has before it scrolls.
+    static qreal textRoom(const TEdit *field);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void regroup();
+
+    TEdit *field;
+    QList<QTextLayout::FormatRange> shown;
+};
