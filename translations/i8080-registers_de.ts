@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>%1 undoes the last change in the panel; %2 shows this hint.</source>
-        <translation>%1 macht die letzte Änderung im Feld rückgängig; %2 zeigt diesen Hinweis.</translation>
+        <translation>%1 macht die letzte Änderung in der Registertafel rückgängig; %2 zeigt diesen Hinweis.</translation>
     </message>
     <message>
         <source>Typing overwrites; %1 switches to inserting.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>split octal</source>
-        <translation>geteilt oktal</translation>
+        <translation>byteweise oktal</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>paste of the panel</source>
-        <translation>Einfügen des Felds</translation>
+        <translation>Einfügen der Registertafel</translation>
     </message>
     <message numerus="yes">
         <source>%n registers pasted</source>

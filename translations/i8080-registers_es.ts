@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>split octal</source>
-        <translation>octal partido</translation>
+        <translation>octal por bytes</translation>
     </message>
     <message>
         <source>ASCII</source>

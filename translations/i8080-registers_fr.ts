@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>split octal</source>
-        <translation>octal scindé</translation>
+        <translation>octal par octet</translation>
     </message>
     <message>
         <source>ASCII</source>

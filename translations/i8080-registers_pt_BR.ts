@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>split octal</source>
-        <translation>octal dividido</translation>
+        <translation>octal por byte</translation>
     </message>
     <message>
         <source>ASCII</source>
