@@ -178,7 +178,8 @@ void tst_Translations::cleanup()
     QGuiApplication::clipboard()->clear();
 }
 
-// The language the user asks for, with its region or without, or none the program has.
+// The language the user asks for, with its region or without, the first of several that the
+// program speaks, or none it speaks.
 void tst_Translations::languageFromTheLocale_data()
 {
     QTest::addColumn<QStringList>("wanted");
@@ -190,9 +191,12 @@ void tst_Translations::languageFromTheLocale_data()
     QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << "es_ES";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
     QTest::newRow("Italian, then Spanish") << QStringList{"it", "es"} << "es_ES";
+    QTest::newRow("no such language, then French") << QStringList{"xx", "fr"} << "fr_FR";
+    QTest::newRow("English, then German") << QStringList{"en-GB", "de"} << "";
     QTest::newRow("English") << QStringList{"en-US"} << "";
     QTest::newRow("no such language") << QStringList{"xx"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("none") << QStringList{} << "";
 }
 
 void tst_Translations::languageFromTheLocale()
@@ -200,13 +204,7 @@ void tst_Translations::languageFromTheLocale()
     QFETCH(QStringList, wanted);
     QFETCH(QString, loaded);
 
-    // QTranslator walks the locale's languages in order; a locale made of one takes the first.
-    QString found;
-    for (const QString &language : wanted) {
-        if (found.isEmpty())
-            found = ProgramLanguage(QLocale(language)).name();
-    }
-    QCOMPARE(found, loaded);
+    QCOMPARE(ProgramLanguage(wanted).name(), loaded);
 }
 
 // What a screen reader hears after a command, an undo, a zoom, a paste refused, a hint asked for.
@@ -286,7 +284,7 @@ void tst_Translations::announcements()
         names = layoutNames(&form);
     }
 
-    ProgramLanguage translation{QLocale(language)};
+    ProgramLanguage translation{{language}};
     translation.install();
     const QString translated = said();
     QVERIFY2(translated != english, qPrintable(translated));
@@ -329,7 +327,7 @@ void tst_Translations::tooltips()
         TForm1 form;
         names = layoutNames(&form);
     }
-    ProgramLanguage translation{QLocale(language)};
+    ProgramLanguage translation{{language}};
     translation.install();
     const QString translated = shown();
     QVERIFY2(translated != english, qPrintable(translated));
@@ -391,7 +389,7 @@ void tst_Translations::fieldHints()
         TForm1 form;
         names = layoutNames(&form);
     }
-    ProgramLanguage translation{QLocale(language)};
+    ProgramLanguage translation{{language}};
     translation.install();
     const QString translated = shown();
     QVERIFY2(translated != english, qPrintable(translated));
@@ -428,7 +426,7 @@ void tst_Translations::captionsStay()
         return texts;
     };
     const QStringList english = captions();
-    ProgramLanguage translation{QLocale(language)};
+    ProgramLanguage translation{{language}};
     translation.install();
     QCOMPARE(captions(), english);
     QCOMPARE(english.front(), "Intel 8080 CPU Registers");
@@ -451,7 +449,7 @@ void tst_Translations::contextMenuInQtsWords()
     QFETCH(QString, language);
     QFETCH(QString, undo);
 
-    ProgramLanguage translation{QLocale(language)};
+    ProgramLanguage translation{{language}};
     translation.install();
     TForm1 form;
     const std::unique_ptr<QMenu> menu(form.findChild<TEdit *>("nmeBreg")->createStandardContextMenu());

@@ -4,10 +4,18 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-ProgramLanguage::ProgramLanguage(const QLocale &wanted)
+ProgramLanguage::ProgramLanguage(const QStringList &languages)
 {
+    for (const QString &language : languages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English)
+            return;
+        if (program.load(locale, QStringLiteral("i8080-registers"), QStringLiteral("_"),
+                         QStringLiteral(":/translations")))
+            break;
+    }
     // Qt's words only in the program's language, so that no window mixes two.
-    if (program.load(wanted, QStringLiteral("i8080-registers"), QStringLiteral("_"), QStringLiteral(":/translations")))
+    if (!program.isEmpty())
         (void)qt.load(QLocale(program.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
