@@ -4,6 +4,7 @@
 #include "app/FatalExit.h"
 #include "desktop/X11Connection.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -25,7 +26,8 @@ void watchMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 {
     // Qt would exit(1) next, or Xlib would first print its own report.
     if (text.startsWith(QLatin1String("The X11 connection broke")))
-        exitWithOneLine(QStringLiteral("the connection to the display broke (%1)").arg(text));
+        exitWithOneLine(
+            QCoreApplication::translate("BrokenDisplay", "the connection to the display broke (%1)").arg(text));
     // Whatever else fails then, a window's icon that cannot be sent say, follows from it.
     if (connectionBroken())
         return;

@@ -9,6 +9,7 @@
 #include "appearance/DesktopColorScheme.h"
 #include "desktop/ApplicationIcon.h"
 #include "desktop/CaretBlink.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,6 +29,9 @@ struct HeldMessage
 // Qt may log from any thread while the platform comes up.
 std::mutex heldMessagesLock;
 QList<HeldMessage> heldMessages;
+// Loaded before the platform comes up, for the line said where it cannot.
+const ProgramLanguage *startupLanguage = nullptr;
+constexpr const char *noDisplayWords = QT_TRANSLATE_NOOP("TApplication", "no display could be opened (%1)");
 
 // While the platform comes up its messages are held back: on success they are passed on as
 // they came, and on failure one line replaces Qt's advice and its abort.
@@ -45,7 +49,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
             break;
         }
     }
-    exitWithOneLine(QStringLiteral("no display could be opened (%1)").arg(reason));
+    exitWithOneLine(startupLanguage->translate("TApplication", noDisplayWords).arg(reason));
 }
 
 } // namespace
@@ -57,9 +61,11 @@ TApplication::TApplication(int &argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     SessionBus::forbidAutolaunch();
+    startupLanguage = &language;
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    language.install();
     QList<HeldMessage> held;
     {
         const std::lock_guard lock(heldMessagesLock);

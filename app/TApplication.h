@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "translations/ProgramLanguage.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -15,6 +17,7 @@ class DesktopColorScheme;
 //   and exits with status 1; SIGTERM and SIGHUP close the windows, ending with status 0.
 // - It gives the controls their screen-reader interfaces and the caret its idle policy, and
 //   draws the windows in the desktop's colour scheme from their first frame on.
+// - It speaks the user's language where the program has a translation (ProgramLanguage.h).
 // - Outside a D-Bus session it starts none (SessionBus.h).
 class TApplication
 {
@@ -39,6 +42,7 @@ public:
     int Run();
 
 private:
+    ProgramLanguage language; // before the application, which uses it from its start
     std::unique_ptr<QApplication> application;
     ApplicationIcon *icon = nullptr; // owned by the application
     DesktopColorScheme *colorScheme = nullptr; // owned by the application

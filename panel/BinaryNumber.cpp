@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/BinaryNumber.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -87,17 +88,20 @@ QString trailingDecimal(QStringView bits)
 constexpr std::array<const char *, 33> controlNames{
     "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS", "HT", "LF",
     "VT", "FF", "CR", "SO", "SI", "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-    "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US", "space"};
+    "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US", QT_TRANSLATE_NOOP("BinaryNumber", "space")};
+constexpr quint64 spaceCode = 32;
 constexpr quint64 deleteCode = 127;
 
 QString characterOf(quint64 code)
 {
+    if (code == spaceCode)
+        return QCoreApplication::translate("BinaryNumber", controlNames[code]);
     if (code < controlNames.size())
         return QString::fromLatin1(controlNames[code]);
     if (code == deleteCode)
         return QStringLiteral("DEL");
     if (code > deleteCode)
-        return QStringLiteral("none");
+        return QCoreApplication::translate("BinaryNumber", "none");
     return QString(QLatin1Char(char(code)));
 }
 

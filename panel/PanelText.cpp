@@ -8,10 +8,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of this file's words, for lupdate and the translations.
+struct PanelText
 {
-    return QCoreApplication::translate("PanelText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PanelText)
+};
 
 // Characters that would not survive a clipboard, an editor or a line split as they are.
 bool needsCodeEscape(const QString &text, qsizetype at)
@@ -64,7 +65,7 @@ std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
             for (qsizetype digit = at + 1; isHex && digit <= at + 4; ++digit)
                 isHex = QStringLiteral("0123456789abcdefABCDEF").contains(line.at(digit));
             if (!isHex) {
-                why = tr("\\u takes four hexadecimal digits");
+                why = PanelText::tr("\\u takes four hexadecimal digits");
                 return std::nullopt;
             }
             quoted.text += QChar(char16_t(unit));
@@ -72,11 +73,11 @@ std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
             break;
         }
         default:
-            why = tr("unknown escape \\%1").arg(line.at(at));
+            why = PanelText::tr("unknown escape \\%1").arg(line.at(at));
             return std::nullopt;
         }
     }
-    why = tr("the closing quote is missing");
+    why = PanelText::tr("the closing quote is missing");
     return std::nullopt;
 }
 
@@ -118,7 +119,8 @@ PanelTextReading readPanelText(const QString &panelText, const QList<NamedField>
 {
     const auto refused = [](const QString &why) { return PanelTextReading{{}, why}; };
     if (panelText.size() * qsizetype(sizeof(QChar)) > maxBytes)
-        return refused(tr("the text is larger than the history's bound of %1 MiB").arg(maxBytes >> 20));
+        return refused(
+            PanelText::tr("the text is larger than the history's bound of %L1 MiB").arg(maxBytes >> 20));
 
     QHash<QString, qsizetype> fieldNamed;
     for (qsizetype index = 0; index < fields.size(); ++index) {
@@ -134,35 +136,39 @@ PanelTextReading readPanelText(const QString &panelText, const QList<NamedField>
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;
-        const auto onLine = [lineNumber](const QString &why) { return tr("line %1: %2").arg(lineNumber).arg(why); };
+        const auto onLine = [lineNumber](const QString &why) {
+            return PanelText::tr("line %1: %2").arg(lineNumber).arg(why);
+        };
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0)
-            return refused(onLine(tr("no colon after a register's name")));
+            return refused(onLine(PanelText::tr("no colon after a register's name")));
         const QString name = line.first(colon).trimmed().toString();
         if (name.isEmpty())
-            return refused(onLine(tr("no register's name before the colon")));
+            return refused(onLine(PanelText::tr("no register's name before the colon")));
         qsizetype quote = colon + 1;
         while (quote < line.size() && line.at(quote).isSpace())
             ++quote;
         if (quote == line.size() || line.at(quote) != QLatin1Char('"'))
-            return refused(onLine(tr("the text after %1 is not in double quotes").arg(name)));
+            return refused(onLine(PanelText::tr("the text after %1 is not in double quotes").arg(name)));
         QString why;
         const auto quoted = unquote(line, quote, why);
         if (!quoted)
             return refused(onLine(why));
         const QStringView rest = line.sliced(quoted->end).trimmed();
         if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(',')))
-            return refused(onLine(tr("after the closing quote only a comma and the readings may follow")));
+            return refused(
+                onLine(PanelText::tr("after the closing quote only a comma and the readings may follow")));
 
         const auto found = fieldNamed.constFind(name.toCaseFolded());
         if (found == fieldNamed.constEnd())
-            return refused(onLine(tr("no register named %1").arg(name)));
+            return refused(onLine(PanelText::tr("no register named %1").arg(name)));
         const NamedField &field = fields[*found];
         if (const auto earlier = namedOnLine.constFind(*found); earlier != namedOnLine.constEnd())
-            return refused(onLine(tr("%1 named twice, first on line %2").arg(field.names.front()).arg(*earlier)));
+            return refused(
+                onLine(PanelText::tr("%1 named twice, first on line %2").arg(field.names.front()).arg(*earlier)));
         namedOnLine.insert(*found, lineNumber);
         if (field.limit > 0 && quoted->text.size() > field.limit) {
-            return refused(onLine(tr("%1 takes at most %2 characters, not %3")
+            return refused(onLine(PanelText::tr("%1 takes at most %L2 characters, not %L3")
                                       .arg(field.names.front())
                                       .arg(field.limit)
                                       .arg(quoted->text.size())));
@@ -170,6 +176,6 @@ PanelTextReading readPanelText(const QString &panelText, const QList<NamedField>
         reading.texts.append({*found, quoted->text});
     }
     if (reading.texts.isEmpty())
-        return refused(tr("the text names no register"));
+        return refused(PanelText::tr("the text names no register"));
     return reading;
 }

@@ -10,10 +10,11 @@ namespace {
 // As many characters of a text as are worth hearing.
 constexpr int spokenCharacters = 40;
 
-QString tr(const char *text)
+// The context of this file's words, for lupdate and the translations.
+struct RegisterWords
 {
-    return QCoreApplication::translate("RegisterWords", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RegisterWords)
+};
 
 constexpr struct
 {
@@ -43,7 +44,7 @@ QList<NamedReading> furtherReadings(const BinaryReading &reading)
     QList<NamedReading> readings;
     for (const auto &row : furtherReadingRows) {
         if (const auto value = row.value(reading))
-            readings.append({tr(row.label), *value});
+            readings.append({RegisterWords::tr(row.label), *value});
     }
     return readings;
 }
@@ -55,16 +56,16 @@ QString furtherReadingsLine(const BinaryReading &reading)
 
 QString spokenText(const QString &text)
 {
-    return text.isEmpty() ? tr("empty") : abbreviateDigits(text, spokenCharacters);
+    return text.isEmpty() ? RegisterWords::tr("empty") : abbreviateDigits(text, spokenCharacters);
 }
 
 QString changeWords(const QString &name, const QString &before, const QString &after, int width)
 {
-    QString words = tr("%1 %2 to %3").arg(name, spokenText(before), spokenText(after));
+    QString words = RegisterWords::tr("%1 %2 to %3").arg(name, spokenText(before), spokenText(after));
     const auto readingBefore = readBinary(before, width);
     const auto readingAfter = readBinary(after, width);
     if (readingBefore && readingAfter) {
-        words += tr(", %1 to %2, hexadecimal %3 to %4")
+        words += RegisterWords::tr(", %1 to %2, hexadecimal %3 to %4")
                      .arg(spokenText(readingBefore->decimal), spokenText(readingAfter->decimal),
                           spokenText(readingBefore->hex), spokenText(readingAfter->hex));
         if (const QString further = furtherReadingsLine(*readingAfter); !further.isEmpty())
@@ -77,7 +78,7 @@ QString flipWords(const QString &name, int bit, const QString &after, int width)
 {
     const auto reading = readBinary(after, width);
     const bool set = after[after.size() - 1 - bit] == QLatin1Char('1');
-    return (set ? tr("%1 bit %2 set, %3, %4") : tr("%1 bit %2 cleared, %3, %4"))
+    return (set ? RegisterWords::tr("%1 bit %2 set, %3, %4") : RegisterWords::tr("%1 bit %2 cleared, %3, %4"))
         .arg(name)
         .arg(bit)
         .arg(after, reading ? reading->decimal : QString());
@@ -89,7 +90,8 @@ QString readings(const QString &text, int width, bool forSpeech)
     const auto reading = readBinary(text, width);
     if (!reading)
         return QString();
-    QString values = tr("hexadecimal %1, decimal %2").arg(shown(reading->hex), shown(reading->decimal));
+    QString values =
+        RegisterWords::tr("hexadecimal %1, decimal %2").arg(shown(reading->hex), shown(reading->decimal));
     if (const QString further = furtherReadingsLine(*reading); !further.isEmpty())
         values += QStringLiteral(", ") + further;
     return values;
@@ -98,8 +100,8 @@ QString readings(const QString &text, int width, bool forSpeech)
 QString stateLine(const QString &name, const QString &text, int width, bool forSpeech)
 {
     if (text.isEmpty())
-        return tr("%1: empty").arg(name);
-    QString line = tr("%1: %2").arg(name, forSpeech ? spokenText(text) : text);
+        return RegisterWords::tr("%1: empty").arg(name);
+    QString line = RegisterWords::tr("%1: %2").arg(name, forSpeech ? spokenText(text) : text);
     if (const QString values = readings(text, width, forSpeech); !values.isEmpty())
         line += QLatin1String(", ") + values;
     return line;

@@ -157,11 +157,11 @@ void TForm1::addActions()
     zoom = new PanelZoom(this);
     connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent, PanelZoom::Room lacking, int refused) {
         hint->follow();
-        QString words = tr("zoom %1 %").arg(percent);
+        QString words = tr("zoom %L1 %").arg(percent);
         if (lacking == PanelZoom::Room::OnScreen)
-            words = tr("%1, the screen has no room for %2 %").arg(words).arg(refused);
+            words = tr("%1, the screen has no room for %L2 %").arg(words).arg(refused);
         else if (lacking == PanelZoom::Room::InWindow)
-            words = tr("%1, the window has no room for %2 %").arg(words).arg(refused);
+            words = tr("%1, the window has no room for %L2 %").arg(words).arg(refused);
         announce(words);
     });
 }
@@ -205,7 +205,7 @@ void TForm1::RESETClick(TObject *)
     QList<PanelHistory::NewText> zeros;
     for (const auto &field : registerFields)
         zeros.append({this->*field.edit, QString(field.width, QLatin1Char('0'))});
-    command(RESET->accessibleName(), zeros, tr("%1 registers reset"), tr("all registers already reset"));
+    command(RESET->accessibleName(), zeros, QT_TR_N_NOOP("%n registers reset"), tr("all registers already reset"));
 }
 
 void TForm1::CLEARClick(TObject *)
@@ -213,7 +213,7 @@ void TForm1::CLEARClick(TObject *)
     QList<PanelHistory::NewText> empty;
     for (const auto &field : registerFields)
         empty.append({this->*field.edit, QString()});
-    command(CLEAR->accessibleName(), empty, tr("%1 registers cleared"), tr("all registers already empty"));
+    command(CLEAR->accessibleName(), empty, QT_TR_N_NOOP("%n registers cleared"), tr("all registers already empty"));
 }
 
 void TForm1::Apply_DE_to_AddressClick(TObject *)
@@ -231,7 +231,7 @@ void TForm1::ModifyClick(TObject *)
     for (const auto &target : modifyTargets) {
         if ((this->*target.choice)->isChecked()) {
             TEdit *modified = this->*target.edit;
-            command(Modify->accessibleName(), {{modified, nmeDATA->text()}}, QString(),
+            command(Modify->accessibleName(), {{modified, nmeDATA->text()}}, nullptr,
                     alreadyWords(modified, nmeDATA->text()));
             return;
         }
@@ -242,11 +242,11 @@ void TForm1::ModifyClick(TObject *)
 
 void TForm1::copyToAddress(QAbstractButton *button, TEdit *source, bool sayUnchanged)
 {
-    command(button->accessibleName(), {{nmeADDR, source->text()}}, QString(),
+    command(button->accessibleName(), {{nmeADDR, source->text()}}, nullptr,
             sayUnchanged ? alreadyWords(nmeADDR, source->text()) : QString());
 }
 
-void TForm1::command(const QString &name, const QList<PanelHistory::NewText> &texts, const QString &many,
+void TForm1::command(const QString &name, const QList<PanelHistory::NewText> &texts, const char *many,
                      const QString &none)
 {
     const QList<FieldChange> changes = panelHistory->record(name, texts);
@@ -265,14 +265,14 @@ QString TForm1::alreadyWords(const TEdit *field, const QString &text) const
 
 // "B Register 00001111 to 00010000, …" for one field; for several, `many` with their number,
 // "all" before it where every field changed; after an undo or redo, what was undone or redone.
-void TForm1::announceStep(const QString &done, const StepReport &step, const QString &many)
+void TForm1::announceStep(const QString &done, const StepReport &step, const char *many)
 {
     const auto count = step.changes.size();
     QString words;
     if (count == 1)
         words = changeWords(step.changes.front());
     else
-        words = (many.isEmpty() ? tr("%1 registers changed") : many).arg(count);
+        words = tr(many ? many : QT_TR_N_NOOP("%n registers changed"), nullptr, int(count));
     if (done.isEmpty() && count == qsizetype(registerFields.size()))
         words = tr("all %1").arg(words);
     if (!done.isEmpty())
@@ -297,7 +297,7 @@ void TForm1::undoStep()
 {
     QScopedValueRollback restoring(restoringTexts, true);
     if (const auto undone = panelHistory->undo())
-        announceStep(tr("undid %1"), *undone, tr("%1 registers back"));
+        announceStep(tr("undid %1"), *undone, QT_TR_N_NOOP("%n registers back"));
     else
         announce(tr("nothing to undo"));
 }
@@ -306,7 +306,7 @@ void TForm1::redoStep()
 {
     QScopedValueRollback restoring(restoringTexts, true);
     if (const auto redone = panelHistory->redo())
-        announceStep(tr("redid %1"), *redone, QString());
+        announceStep(tr("redid %1"), *redone, nullptr);
     else
         announce(tr("nothing to redo"));
 }
@@ -335,7 +335,7 @@ QString TForm1::spokenPanel() const
 void TForm1::copyReport()
 {
     QGuiApplication::clipboard()->setText(panelText());
-    announce(tr("all %1 registers copied").arg(registerFields.size()));
+    announce(tr("all %n registers copied", nullptr, int(registerFields.size())));
 }
 
 void TForm1::readReport()
@@ -362,7 +362,7 @@ void TForm1::pastePanel()
     QList<PanelHistory::NewText> texts;
     for (const auto &[index, text] : read.texts)
         texts.append({this->*registerFields[std::size_t(index)].edit, text});
-    command(tr("paste of the panel"), texts, tr("%1 registers pasted"),
+    command(tr("paste of the panel"), texts, QT_TR_N_NOOP("%n registers pasted"),
             tr("nothing pasted: the registers already hold these texts"));
 }
 
@@ -393,7 +393,7 @@ void TForm1::step(TEdit *field, int delta)
         announce(tr("%1 left as it is: not a binary number of %2 digits").arg(field->accessibleName()).arg(width));
         return;
     }
-    command(delta > 0 ? tr("Increment") : tr("Decrement"), {{field, *stepped}}, QString(), QString());
+    command(delta > 0 ? tr("Increment") : tr("Decrement"), {{field, *stepped}}, nullptr, QString());
 }
 
 void TForm1::flipBit(TEdit *field, qsizetype digit)

@@ -75,11 +75,12 @@ private:
     void flipBit(TEdit *field, qsizetype digit);
     void copyToAddress(QAbstractButton *button, TEdit *source, bool sayUnchanged = true);
     // Gives fields new texts as one step of the history and tells a screen reader what changed:
-    // `many` where it changed several fields, `none` (if any) where it changed nothing.
-    void command(const QString &name, const QList<PanelHistory::NewText> &texts, const QString &many,
+    // `many` where it changed several fields (untranslated, with %n for their number), `none`
+    // (if any) where it changed nothing.
+    void command(const QString &name, const QList<PanelHistory::NewText> &texts, const char *many,
                  const QString &none);
     QString alreadyWords(const TEdit *field, const QString &text) const;
-    void announceStep(const QString &done, const StepReport &step, const QString &many);
+    void announceStep(const QString &done, const StepReport &step, const char *many);
     QString changeWords(const FieldChange &change) const;
     int widthOf(const TEdit *field) const;
     // Tells a screen reader what a command did, without moving the focus.

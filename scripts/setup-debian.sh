@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config file
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-tools-dev libqt6opengl6-dev
+    qt6-l10n-tools qt6-translations-l10n
     libxcb1-dev
     librsvg2-bin fonts-liberation2
     xvfb xauth x11-utils openbox python3 python3-xlib

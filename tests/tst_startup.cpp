@@ -23,16 +23,25 @@ void tst_Startup::noDisplay_data()
 {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
 
-    QTest::newRow("DISPLAY not set") << "" << "xcb";
-    QTest::newRow("DISPLAY names no server") << ":4711" << "xcb";
-    QTest::newRow("no such platform") << ":4711" << "nosuchplatform";
+    const QString english = "i8080-registers: no display could be opened";
+    QTest::newRow("DISPLAY not set") << "" << "xcb" << "en" << english;
+    QTest::newRow("DISPLAY names no server") << ":4711" << "xcb" << "en" << english;
+    QTest::newRow("no such platform") << ":4711" << "nosuchplatform" << "en" << english;
+    // Said before the application exists, in the user's language all the same.
+    QTest::newRow("in German") << ":4711" << "xcb" << "de" << "i8080-registers: kein Bildschirm ließ sich öffnen";
+    QTest::newRow("in French") << ":4711" << "xcb" << "fr" << "i8080-registers: aucun écran n’a pu être ouvert";
+    QTest::newRow("in a language without a translation") << ":4711" << "xcb" << "xx" << english;
 }
 
 void tst_Startup::noDisplay()
 {
     QFETCH(QString, display);
     QFETCH(QString, platform);
+    QFETCH(QString, language);
+    QFETCH(QString, said);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("WAYLAND_DISPLAY");
@@ -40,6 +49,7 @@ void tst_Startup::noDisplay()
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", platform);
+    environment.insert("LANGUAGE", language);
 
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -47,12 +57,12 @@ void tst_Startup::noDisplay()
     QVERIFY(program.waitForStarted());
     QVERIFY(program.waitForFinished(20000));
 
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith("i8080-registers: no display could be opened"), qPrintable(errors));
+    QVERIFY2(lines.first().startsWith(said), qPrintable(errors));
     QVERIFY2(!errors.contains("einstall"), qPrintable(errors));
 }
 

@@ -5,10 +5,12 @@ keyboard, and with the mouse for a Ctrl+click. Orca, speech-dispatcher and espea
 a Debian desktop, in an X server (Xvfb, with openbox), a D-Bus session and an accessibility
 bus of the test's own; speech goes to ALSA's null device. What Orca spoke is the "SPEECH
 OUTPUT" lines of its debug log.
-Run it under dbus-run-session; --runs N repeats the whole of it and says how often it passed."""
+Run it under dbus-run-session; --runs N repeats the whole of it and says how often it passed;
+--language de runs the program, Orca and espeak-ng's voice in German."""
 
 import argparse
 import fcntl
+import gettext
 import os
 import re
 import shutil
@@ -88,9 +90,33 @@ STEPS = [
     ("Ctrl+Z undoes the flip", ["ctrl+z"], ["undid flip of bit 7, B Register 10100000 to 00100000"], []),
 ]
 
+# A German student's first steps, to Increment B, and what the program says in German; the
+# layout's names ("B Register", "Apply BC to Address") are the same in every language.
+GERMAN_STEPS = [
+    ("first focus", [], ["B Register"], ["B_Register"]),
+    ("Tab into a check box", [TAB] * 6, ["Markierung neben B Register"], ["Mark beside"]),
+    ("Ctrl+Tab reaches a radio button with none checked", [TAB] * 5 + [CTRL_TAB], ["Modify B", "1 von 6"], ["of"]),
+    ("Space checks it", ["space"], [], []),
+    ("Tab into a button", [TAB] * 8, ["Apply BC to Address"], []),
+    ("Return on Apply_BC_to_Address", ["Return"], ["Address Lines schon 0000000000000000"], ["already"]),
+    ("Space on Increment_B", [CTRL_TAB] * 3 + ["space"],
+     ["B Register von 00000000 auf 00000001, von 0 auf 1, hexadezimal von 00 auf 01, vorzeichenbehaftet 1, "
+      "oktal 001, ASCII SOH"], ["hexadecimal", "signed"]),
+    ("Ctrl+Z undoes the increment", ["ctrl+z"],
+     ["Inkrementieren rückgängig gemacht, B Register von 00000001 auf 00000000"], ["undid"]),
+    ("Ctrl+Plus zooms the panel", ["ctrl+plus"], ["Zoom 125 %"], []),
+]
+LANGUAGES = {
+    "en": {"steps": STEPS, "env": {}},
+    "de": {"steps": GERMAN_STEPS, "env": {"LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}},
+}
+# Orca's log names the language it asks speech-dispatcher for: "SD rate 2, …, language de-de".
+VOICE_LANGUAGE = re.compile(r"\bSD rate .*, language (\S+)")
 
-def write_settings(home):
-    """A desktop user's own settings: speech into ALSA's null device, Orca's preferences."""
+
+def write_settings(home, language):
+    """A desktop user's own settings: speech into ALSA's null device in the user's language,
+    Orca's preferences."""
     with open(os.path.join(home, ".asoundrc"), "w") as asound:
         asound.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
     speechd = os.path.join(home, ".config", "speech-dispatcher")
@@ -98,7 +124,8 @@ def write_settings(home):
     with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
         conf.write('AudioOutputMethod "alsa"\n'
                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                   'DefaultModule espeak-ng\n')
+                   'DefaultModule espeak-ng\n'
+                   f'DefaultLanguage "{language}"\n')
     prefs = os.path.join(home, "orca")
     os.makedirs(prefs)
     shutil.copy(os.path.join(HERE, "orca", "orca-customizations.py"), prefs)
@@ -106,14 +133,21 @@ def write_settings(home):
 
 
 class Orca:
-    def __init__(self, env, prefs, log):
+    def __init__(self, env, prefs, log, language):
         self.log = log
         self.read = 0
         self.process = subprocess.Popen(
             ["orca", "--user-prefs", prefs, "--debug-file", log], env=env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: "Screen reader on." in self.spoken(consume=False), 60, "Orca did not start")
+        # Orca greets in its user's language, from its own translations.
+        greeting = gettext.translation("orca", languages=[language], fallback=True).gettext("Screen reader on.")
+        wait_for(lambda: greeting in self.spoken(consume=False), 60, "Orca did not start")
         self.spoken()
+
+    def voice_languages(self):
+        """The languages Orca asked speech-dispatcher to speak in."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return sorted({m.group(1) for m in map(VOICE_LANGUAGE.search, log) if m})
 
     def spoken(self, consume=True):
         try:
@@ -149,23 +183,24 @@ class Orca:
             self.process.kill()
 
 
-def run(program, steps, verbose):
+def run(program, language, verbose):
     home = tempfile.mkdtemp(prefix="orca-test-")
     server = None
     helpers = []
     try:
-        prefs = write_settings(home)
+        prefs = write_settings(home, language)
+        steps = LANGUAGES[language]["steps"]
         runtime = os.path.join(home, "runtime")
         os.mkdir(runtime, 0o700)
         server, display = start_xvfb()
         env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), **LANGUAGES[language]["env"])
         for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             env.pop(variable, None)
         conn = xdisplay.Display(display)
         helpers.append(start_openbox(env, conn))
-        orca = Orca(env, prefs, os.path.join(home, "orca.log"))
+        orca = Orca(env, prefs, os.path.join(home, "orca.log"), language)
         helpers.append(orca)
         app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         helpers.append(app)
@@ -192,6 +227,12 @@ def run(program, steps, verbose):
                 print(f"{name}: Orca said {heard!r}")
             if missing or spurious:
                 failures.append(f"{name}: missing {missing}, unwanted {spurious}")
+        voices = orca.voice_languages()
+        if verbose:
+            print(f"speech-dispatcher asked for: {', '.join(voices)}")
+        # The English run keeps the machine's default voice; another language asks for its own.
+        if language != "en" and (not voices or any(not voice.startswith(language) for voice in voices)):
+            failures.append(f"speech in {voices}, not {language}")
         return failures
     finally:
         for helper in reversed(helpers):
@@ -213,6 +254,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--language", choices=sorted(LANGUAGES), default="en")
     args = parser.parse_args()
     for tool in ("orca", "xdotool", "openbox", "speech-dispatcher"):
         if not shutil.which(tool):
@@ -236,7 +278,7 @@ def main():
 def run_all(args):
     passed = 0
     for number in range(1, args.runs + 1):
-        failures = run(args.program, STEPS, verbose=number == 1)
+        failures = run(args.program, args.language, verbose=number == 1)
         if failures:
             print(f"run {number}: " + "; ".join(failures))
         else:
