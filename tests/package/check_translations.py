@@ -73,8 +73,10 @@ def check_metainfo(path):
         if len(paragraphs) != len(english_paragraphs):
             fail(f"metadata: {len(paragraphs)} description paragraphs in {language}, "
                  f"the English has {len(english_paragraphs)}")
-        if any(n.get(XML_LANG) for n in component.findall("name")):
-            fail("metadata: the name is translated; the window's title reads the same everywhere")
+        if {p.text for p in paragraphs} & {p.text for p in english_paragraphs}:
+            fail(f"metadata: a description paragraph in {language} is the English one")
+    if any(n.get(XML_LANG) for n in component.findall("name")):
+        fail("metadata: the name is translated; the window's title reads the same everywhere")
 
 
 def roff_arguments(text):
