@@ -5,7 +5,8 @@
 # - lintian --pedantic finds no error and no warning, and no informational tag but those named
 #   in the README;
 # - the program is stripped and hardened (hardening-check), with its debug symbols in -dbgsym;
-# - the manual page renders without a warning;
+# - the manual page renders without a warning, and so does each translation of it, at
+#   Debian's path for its language, naming the same keys;
 # - the metadata's release is the changelog's;
 # - apt can install the package here, and the packaged program, started in Xvfb, carries its
 #   icon and the WM_CLASS its desktop entry names.
@@ -73,6 +74,9 @@ echo "installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB; program $(stat -
 man_page=$root/usr/share/man/man1/i8080-registers.1.gz
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" 2>&1 > /dev/null)
 [ -z "$warnings" ] || { echo "the manual page renders with warnings: $warnings"; exit 1; }
+# The translated pages at Debian's paths, /usr/share/man/LANGUAGE/man1, with the desktop entry's
+# and the metadata's translations.
+tests/package/check_translations.py "$root/usr/share" io.github.i8080registers.I8080Registers
 
 metainfo=$root/usr/share/metainfo/io.github.i8080registers.I8080Registers.metainfo.xml
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
