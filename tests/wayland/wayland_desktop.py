@@ -98,10 +98,9 @@ class Screenshot:
         blue, green, red = self.data[offset:offset + 3]
         return (0.2126 * red + 0.7152 * green + 0.0722 * blue) / 255
 
-    def light_bounds(self):
-        """The rectangle round every light pixel: the window on the compositor's dark ground,
-        its frame included, its shadow not (green stands for the grey of either)."""
-        light = 128
+    def light_bounds(self, light=128):
+        """The rectangle round every light pixel (green at least `light`): the window on the
+        compositor's darker ground, its frame included, its shadow not."""
         rows = [y for y in range(self.height)
                 if max(self.data[y * self.stride + 1:y * self.stride + self.width * 4:4]) >= light]
         columns = [x for x in range(self.width)
