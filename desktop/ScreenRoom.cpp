@@ -16,17 +16,23 @@ QSize across(const QMargins &margins)
 
 ScreenRoom ScreenRoom::of(const QWidget *window)
 {
-    ScreenRoom room;
-    if (const QScreen *screen = window->screen())
-        room.workArea = screen->availableGeometry();
+    const QScreen *screen = window->screen();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    room.knownFrame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom());
-    room.placeUnknown = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    return told(QGuiApplication::platformName(), screen ? screen->availableGeometry() : QRect(), known,
+                window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+ScreenRoom ScreenRoom::told(const QString &platform, const QRect &workArea, const QMargins &knownFrame, bool frameless)
+{
+    ScreenRoom room;
+    room.workArea = workArea;
+    room.knownFrame = knownFrame;
+    room.placeUnknown = platform.startsWith(QLatin1String("wayland"));
     // Qt's own decoration has margins; where Qt knows none, the compositor draws the frame.
-    room.serverSideFrame = room.placeUnknown && room.knownFrame.isNull()
-        && !(window->windowFlags() & Qt::FramelessWindowHint);
+    room.serverSideFrame = room.placeUnknown && knownFrame.isNull() && !frameless;
     return room;
 }
 

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QString;
 class QWidget;
 
 // What a window can know of the room its screen has for it.
@@ -19,6 +20,8 @@ struct ScreenRoom
     bool serverSideFrame = false; // Wayland: a frame Qt does not draw and cannot measure
 
     static ScreenRoom of(const QWidget *window);
+    // From what Qt tells: its platform's name, the screen's work area, the frame it knows of.
+    static ScreenRoom told(const QString &platform, const QRect &workArea, const QMargins &knownFrame, bool frameless);
 };
 
 // What Wayland hides, set aside from the output: a panel or top bar of up to this much at any

@@ -153,6 +153,8 @@ private slots:
     void roomForTheClient_data();
     void roomForTheClient();
     void roomOfTheOffscreenWindow();
+    void roomToldByThePlatform_data();
+    void roomToldByThePlatform();
 
 private:
     void showMaximised();
@@ -627,6 +629,40 @@ void tst_Zoom::roomOfTheOffscreenWindow()
     QCOMPARE(room.knownFrame.top() + room.knownFrame.bottom(), form->frameGeometry().height() - form->height());
     QVERIFY(!room.placeUnknown);
     QVERIFY(!room.serverSideFrame);
+}
+
+// Wayland is the platform whose name begins so; there a window without the margins of Qt's own
+// decoration has its frame from the compositor, unless it has none at all.
+void tst_Zoom::roomToldByThePlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QMargins>("knownFrame");
+    QTest::addColumn<bool>("frameless");
+    QTest::addColumn<bool>("placeUnknown");
+    QTest::addColumn<bool>("serverSideFrame");
+    const QMargins bradient(5, 30, 5, 5), none;
+    QTest::newRow("X11 with the manager's frame") << "xcb" << QMargins(1, 22, 1, 4) << false << false << false;
+    QTest::newRow("X11 without a frame") << "xcb" << none << false << false << false;
+    QTest::newRow("offscreen") << "offscreen" << none << false << false << false;
+    QTest::newRow("Wayland, Qt's own decoration") << "wayland" << bradient << false << true << false;
+    QTest::newRow("Wayland, the compositor's decoration") << "wayland" << none << false << true << true;
+    QTest::newRow("Wayland through EGL, the compositor's decoration") << "wayland-egl" << none << false << true << true;
+    QTest::newRow("Wayland, frameless") << "wayland" << none << true << true << false;
+}
+
+void tst_Zoom::roomToldByThePlatform()
+{
+    QFETCH(QString, platform);
+    QFETCH(QMargins, knownFrame);
+    QFETCH(bool, frameless);
+    QFETCH(bool, placeUnknown);
+    QFETCH(bool, serverSideFrame);
+    const QRect output(0, 0, 1280, 1024);
+    const ScreenRoom room = ScreenRoom::told(platform, output, knownFrame, frameless);
+    QCOMPARE(room.workArea, output);
+    QCOMPARE(room.knownFrame, knownFrame);
+    QCOMPARE(room.placeUnknown, placeUnknown);
+    QCOMPARE(room.serverSideFrame, serverSideFrame);
 }
 
 QTEST_MAIN(tst_Zoom)
