@@ -20,7 +20,7 @@ import subprocess
 import time
 
 from wayland_desktop import OUTPUT, SOCKET, TITLE, Screenshot, Session, check, focused_field_text, \
-    past_the_output, wait_for
+    past_the_output, said_to_a_screen_reader, wait_for
 
 SKIP = 77
 # Linux key codes.
@@ -214,6 +214,11 @@ def main():
                 shot.write_png(arguments.screenshot)
             state = grown
         check(not outside, "every step leaves the whole window inside the output, all of it on the screenshot")
+        refused = wait_for(lambda: [line for line in said_to_a_screen_reader(started) if "no room" in line], 10,
+                           "a screen reader was not told why the zoom stopped")
+        print(f"a screen reader is told: {refused}")
+        check(refused == ["zoom 125 %, the screen has no room for 150 %"],
+              "the zoom stops at 125 % and says the screen has no room for 150 %")
         check(state["active"], "the window is active after the zoom")
 
         chord(KEY_LEFTCTRL, KEY_0)

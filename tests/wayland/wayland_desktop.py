@@ -145,4 +145,18 @@ def focused_field_text(app):
     return None
 
 
-__all__ = ["TITLE", "Session", "check", "past_the_output", "Screenshot", "focused_field_text", "wait_for"]
+def said_to_a_screen_reader(app):
+    """What the program's notifications hold for a screen reader, over AT-SPI (a notification
+    is a child of the window's once it has been shown)."""
+    import pyatspi
+    said = []
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "i8080-registers":
+            for window in application:
+                if window.name == TITLE:
+                    said += [child.name for child in window if child.getRole() == pyatspi.ROLE_NOTIFICATION]
+    return sorted(said)
+
+
+__all__ = ["TITLE", "Session", "check", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",
+           "wait_for"]

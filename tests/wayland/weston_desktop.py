@@ -14,14 +14,14 @@ dark when the settings portal says so, and that a click on its close box ends it
 Usage: weston_desktop.py PROGRAM [--screenshot FILE]"""
 
 import argparse
-import os
 import re
 import shutil
 import socket
 import subprocess
 import time
 
-from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, focused_field_text, wait_for
+from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, focused_field_text, \
+    said_to_a_screen_reader, wait_for
 
 from Xlib import X, display  # noqa: E402
 from xsession import start_xvfb  # noqa: E402
@@ -163,6 +163,11 @@ def main():
             if step == 1 and arguments.screenshot:
                 weston.screenshot().write_png(arguments.screenshot)
         check(not cut, "every step leaves the whole window inside the output, all of it on the screen")
+        refused = wait_for(lambda: [line for line in said_to_a_screen_reader(started) if "no room" in line], 10,
+                           "a screen reader was not told why the zoom stopped")
+        print(f"a screen reader is told: {refused}")
+        check(refused == ["zoom 125 %, the screen has no room for 150 %"],
+              "the zoom stops at 125 % and says the screen has no room for 150 %")
 
         weston.keys("ctrl+0")
         back = seen_window(weston, first_size)
