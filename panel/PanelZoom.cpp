@@ -2,6 +2,8 @@
 #include "panel/PanelZoom.h"
 
 #include "controls/ClassicMetricsStyle.h"
+#include "desktop/CompositorPlacement.h"
+#include "desktop/ScreenRoom.h"
 #include "desktop/WorkArea.h"
 
 #include <QApplication>
@@ -126,11 +128,9 @@ PanelZoom::Room PanelZoom::roomFor(int percent) const
     };
     if (keepsItsSize())
         return within(controlsAt(percent), window->size()) ? Room::Enough : Room::InWindow;
-    const QScreen *screen = window->screen();
-    if (!screen)
+    if (!window->screen())
         return Room::Enough;
-    const QSize outer = clientAt(percent) + (window->frameGeometry().size() - window->size());
-    return within(outer, screen->availableGeometry().size()) ? Room::Enough : Room::OnScreen;
+    return within(clientAt(percent), clientRoom(ScreenRoom::of(window))) ? Room::Enough : Room::OnScreen;
 }
 
 void PanelZoom::zoomTo(int percent)
@@ -176,18 +176,26 @@ void PanelZoom::scalePopupFonts()
     }
 }
 
-// The frame's top-left where it stands, as far as the work area allows.
+// The frame's top-left where it stands, as far as the work area allows. Where the compositor
+// places the window, it is asked to place it afresh at a larger size: it grows from its top-left
+// corner where it stands, and only the compositor knows whether that is out of the output.
 void PanelZoom::scaleClientArea()
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
-    const QRect wanted(frame.topLeft(), clientAt(current).grownBy(margins));
-    const QRect fitted = window->screen() ? fittedIntoWorkArea(wanted, window->screen()->availableGeometry()) : wanted;
+    const ScreenRoom room = ScreenRoom::of(window);
+    const QSize client = clientAt(current);
+    if (room.placeUnknown) {
+        const bool grows = client.width() > window->width() || client.height() > window->height();
+        if (grows)
+            placedAfresh(window, client);
+        else
+            window->resize(client);
+        return;
+    }
+    const QRect wanted(window->frameGeometry().topLeft(), client.grownBy(room.knownFrame));
+    const QRect fitted = fittedIntoWorkArea(wanted, room.workArea);
     if (fitted.topLeft() != wanted.topLeft())
         window->move(fitted.topLeft());
-    window->resize(fitted.size().shrunkBy(margins));
+    window->resize(fitted.size().shrunkBy(room.knownFrame));
 }
 
 bool PanelZoom::eventFilter(QObject *watched, QEvent *event)

@@ -17,7 +17,9 @@ class QWidget;
 // and the client area, its top-left where it stands, within the screen's work area (the
 // largest step that fits; moved up and left where the size fits but the place does not). A
 // maximised or full-screen window keeps its size, and zooms no further than its controls fit
-// in it. 100 % is exactly the stored layout, taken when the zoom is made. Ctrl with the mouse
+// in it. Under Wayland, where the window's place is the compositor's, the step fits the
+// output less what cannot be known (ScreenRoom), and a window that grows is placed afresh.
+// 100 % is exactly the stored layout, taken when the zoom is made. Ctrl with the mouse
 // wheel steps too, a step a notch.
 // The window's popups, its tooltips and context menus, take their fonts by the same factor,
 // for the whole application and back when the zoom goes: Qt gives a popup window the

@@ -2,6 +2,7 @@
 #include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "controls/TLabel.h"
+#include "desktop/ScreenRoom.h"
 #include "desktop/WorkArea.h"
 #include "panel/PanelZoom.h"
 #include "panel/Unit1.h"
@@ -116,6 +117,7 @@ int stepAbove(int percent)
 } // namespace
 
 Q_DECLARE_METATYPE(PopupOpener)
+Q_DECLARE_METATYPE(ScreenRoom)
 
 class tst_Zoom : public QObject
 {
@@ -148,6 +150,11 @@ private slots:
     void shownHintTakesTheZoomedFont();
     void fitsTheWorkArea_data();
     void fitsTheWorkArea();
+    void roomForTheClient_data();
+    void roomForTheClient();
+    void roomOfTheOffscreenWindow();
+    void roomToldByThePlatform_data();
+    void roomToldByThePlatform();
 
 private:
     void showMaximised();
@@ -577,6 +584,85 @@ void tst_Zoom::fitsTheWorkArea()
     QFETCH(QRect, area);
     QFETCH(QRect, fitted);
     QCOMPARE(fittedIntoWorkArea(outer, area), fitted);
+}
+
+// The client area's room from what the platform tells: the work area and the known frame
+// under X11; under Wayland the whole output, less a panel either way and, where the compositor
+// draws the frame, the most a frame may take.
+void tst_Zoom::roomForTheClient_data()
+{
+    QTest::addColumn<ScreenRoom>("room");
+    QTest::addColumn<QSize>("client");
+    const QRect output(0, 0, 1280, 1024);
+    const QMargins openbox(1, 22, 1, 4), bradient(5, 30, 5, 5), none;
+    QTest::newRow("X11: the work area less the frame")
+        << ScreenRoom{QRect(0, 0, 1280, 994), openbox, false, false} << QSize(1278, 968);
+    QTest::newRow("X11: no frame reported")
+        << ScreenRoom{output, none, false, false} << QSize(1280, 1024);
+    QTest::newRow("Wayland, Qt's own frame: the output less a panel and that frame")
+        << ScreenRoom{output, bradient, true, false} << QSize(1222, 941);
+    QTest::newRow("Wayland, the compositor's frame: less a panel and the largest frame")
+        << ScreenRoom{output, none, true, true} << QSize(1216, 928);
+    QTest::newRow("Wayland, no frame at all: less a panel")
+        << ScreenRoom{output, none, true, false} << QSize(1232, 976);
+    QTest::newRow("Wayland, a larger output: the same margins")
+        << ScreenRoom{QRect(0, 0, 2560, 1440), none, true, true} << QSize(2496, 1344);
+    QTest::newRow("Wayland, an output at an offset: its size counts")
+        << ScreenRoom{QRect(1280, 0, 1280, 1024), none, true, true} << QSize(1216, 928);
+    QTest::newRow("an output smaller than the margins: no room")
+        << ScreenRoom{QRect(0, 0, 60, 60), none, true, true} << QSize(0, 0);
+}
+
+void tst_Zoom::roomForTheClient()
+{
+    QFETCH(ScreenRoom, room);
+    QFETCH(QSize, client);
+    QCOMPARE(clientRoom(room), client);
+}
+
+// Offscreen, as under X11, the window's room is its screen's work area less its frame.
+void tst_Zoom::roomOfTheOffscreenWindow()
+{
+    const ScreenRoom room = ScreenRoom::of(form.get());
+    QCOMPARE(room.workArea, form->screen()->availableGeometry());
+    QCOMPARE(room.knownFrame.left() + room.knownFrame.right(), form->frameGeometry().width() - form->width());
+    QCOMPARE(room.knownFrame.top() + room.knownFrame.bottom(), form->frameGeometry().height() - form->height());
+    QVERIFY(!room.placeUnknown);
+    QVERIFY(!room.serverSideFrame);
+}
+
+// Wayland is the platform whose name begins so; there a window without the margins of Qt's own
+// decoration has its frame from the compositor, unless it has none at all.
+void tst_Zoom::roomToldByThePlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QMargins>("knownFrame");
+    QTest::addColumn<bool>("frameless");
+    QTest::addColumn<bool>("placeUnknown");
+    QTest::addColumn<bool>("serverSideFrame");
+    const QMargins bradient(5, 30, 5, 5), none;
+    QTest::newRow("X11 with the manager's frame") << "xcb" << QMargins(1, 22, 1, 4) << false << false << false;
+    QTest::newRow("X11 without a frame") << "xcb" << none << false << false << false;
+    QTest::newRow("offscreen") << "offscreen" << none << false << false << false;
+    QTest::newRow("Wayland, Qt's own decoration") << "wayland" << bradient << false << true << false;
+    QTest::newRow("Wayland, the compositor's decoration") << "wayland" << none << false << true << true;
+    QTest::newRow("Wayland through EGL, the compositor's decoration") << "wayland-egl" << none << false << true << true;
+    QTest::newRow("Wayland, frameless") << "wayland" << none << true << true << false;
+}
+
+void tst_Zoom::roomToldByThePlatform()
+{
+    QFETCH(QString, platform);
+    QFETCH(QMargins, knownFrame);
+    QFETCH(bool, frameless);
+    QFETCH(bool, placeUnknown);
+    QFETCH(bool, serverSideFrame);
+    const QRect output(0, 0, 1280, 1024);
+    const ScreenRoom room = ScreenRoom::told(platform, output, knownFrame, frameless);
+    QCOMPARE(room.workArea, output);
+    QCOMPARE(room.knownFrame, knownFrame);
+    QCOMPARE(room.placeUnknown, placeUnknown);
+    QCOMPARE(room.serverSideFrame, serverSideFrame);
 }
 
 QTEST_MAIN(tst_Zoom)

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program as a native Wayland client of KWin, headless (its virtual output,
+1280x1024), in a private session: KWin draws the frame (Breeze). Keys come through KWin's fake
+input protocol (FAKE_KEYS, a small client of it), the window's place from a KWin script, what
+the user sees from KWin's screenshots.
+
+Checks that the window appears with KWin's frame and takes the first focus, that a key typed
+reaches the focused field (read over AT-SPI), that every Ctrl+= step leaves the whole window,
+frame and all, inside the output (on the screenshot the window is all there, not cut at an
+edge), that Ctrl+0 gives back the first size, that the window turns dark when the settings
+portal says so, and that Alt+F4 closes it with status 0, the program having printed nothing.
+Usage: kwin_desktop.py PROGRAM FAKE_KEYS [--screenshot FILE]"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import time
+
+from wayland_desktop import OUTPUT, SOCKET, TITLE, Screenshot, Session, check, focused_field_text, \
+    past_the_output, said_to_a_screen_reader, wait_for
+
+SKIP = 77
+# Linux key codes.
+KEY_1, KEY_0, KEY_EQUAL, KEY_LEFTCTRL, KEY_LEFTALT, KEY_F4 = 2, 11, 13, 29, 56, 62
+
+WINDOW_SCRIPT = """
+var found = null;
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; ++i) {
+    var w = windows[i];
+    if (w.caption != %s)
+        continue;
+    var f = w.frameGeometry, b = w.bufferGeometry;
+    found = {frame: [f.x, f.y, f.width, f.height], client: [b.x, b.y, b.width, b.height],
+             frameFromKWin: !w.noBorder, active: w == workspace.activeClient};
+}
+print("I8080 %d " + JSON.stringify(found));
+"""
+
+
+class KWin:
+    """kwin_wayland from a plain copy: the package's binary carries the file capability
+    cap_sys_resource, which a container may refuse to grant ("Operation not permitted")."""
+
+    def __init__(self, session):
+        self.session = session
+        binary = session.path("kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), binary)
+        self.log_path = session.path("kwin.log")
+        self.log = open(self.log_path, "w", encoding="utf-8")
+        env = dict(session.env, QT_LOGGING_RULES="kwin_scripting=true", KWIN_WAYLAND_NO_PERMISSION_CHECKS="1",
+                   KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1", QT_QPA_PLATFORM="wayland")
+        session.env.update(KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
+        session.started([binary, "--virtual", "--width", str(OUTPUT[0]), "--height", str(OUTPUT[1]),
+                         "--socket", SOCKET], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        session.wait_for_socket("KWin")
+        from gi.repository import Gio
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        wait_for(lambda: self.has_name("org.kde.KWin"), 30, "KWin took no name on the session bus")
+        self.queries = 0
+
+    def call(self, path, interface, method, arguments, reply, fds=None):
+        from gi.repository import Gio, GLib
+        if fds is None:
+            return self.bus.call_sync("org.kde.KWin", path, interface, method, arguments, GLib.VariantType(reply),
+                                      Gio.DBusCallFlags.NONE, 10000, None).unpack()
+        result, _ = self.bus.call_with_unix_fd_list_sync(
+            "org.kde.KWin", path, interface, method, arguments, GLib.VariantType(reply),
+            Gio.DBusCallFlags.NONE, 10000, fds, None)
+        return result.unpack()
+
+    def has_name(self, name):
+        from gi.repository import Gio, GLib
+        return self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                                  Gio.DBusCallFlags.NONE, 2000, None).unpack()[0]
+
+    def window(self):
+        """The program's window as KWin has it, or None while there is none (or KWin's
+        scripting is not there yet)."""
+        from gi.repository import GLib
+        try:
+            return self.window_now()
+        except GLib.Error:
+            return None
+
+    def window_now(self):
+        from gi.repository import GLib
+        self.queries += 1
+        serial = self.queries
+        script = self.session.path(f"window-{serial}.js")
+        with open(script, "w", encoding="utf-8") as source:
+            source.write(WINDOW_SCRIPT % (json.dumps(TITLE), serial))
+        name = f"i8080-{serial}"
+        (number,) = self.call("/Scripting", "org.kde.kwin.Scripting", "loadScript",
+                              GLib.Variant("(ss)", (script, name)), "(i)")
+        # KWin 5.27 names a loaded script's object by its number alone; later KWin under /Scripting.
+        for path in (f"/{number}", f"/Scripting/Script{number}"):
+            try:
+                self.call(path, "org.kde.kwin.Script", "run", None, "()")
+                break
+            except GLib.Error:
+                continue
+        marker = f"I8080 {serial} "
+
+        def printed():
+            with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                for line in log:
+                    if marker in line:
+                        return line.split(marker, 1)[1]
+            return None
+        try:
+            line = wait_for(printed, 5, "")
+        except AssertionError:
+            line = None
+        self.call("/Scripting", "org.kde.kwin.Scripting", "unloadScript", GLib.Variant("(s)", (name,)), "(b)")
+        return json.loads(line) if line else None
+
+    def screenshot(self):
+        from gi.repository import Gio, GLib
+        read_end, write_end = os.pipe()
+        fds = Gio.UnixFDList.new()
+        index = fds.append(write_end)
+        os.close(write_end)
+        try:
+            (info,) = self.call("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureActiveScreen",
+                                GLib.Variant("(a{sv}h)", ({}, index)), "(a{sv})", fds)
+        finally:
+            # The list holds a copy of the pipe's write end, which would keep it from ending.
+            for fd in fds.steal_fds():
+                os.close(fd)
+        with os.fdopen(read_end, "rb") as pipe:
+            data = pipe.read()
+        check(info.get("type") == "raw" and info.get("format") in (4, 5, 6),
+              f"KWin's screenshot is 32-bit pixels ({info})")
+        return Screenshot(info["width"], info["height"], info["stride"], data)
+
+
+def settled(kwin, before=None, timeout=5):
+    """The window once it stands still (and, given the last state, once it has changed); at
+    the timeout the last state seen. Meanwhile it may be away: mapped anew."""
+    deadline = time.monotonic() + timeout
+    last = kwin.window()
+    seen = last
+    while time.monotonic() < deadline:
+        time.sleep(0.4)
+        now = kwin.window()
+        if now and now == last and (before is None or now != before):
+            return now
+        last = now
+        seen = now or seen
+    if seen is None:
+        raise AssertionError("KWin has no window of the program's")
+    return seen
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("fake_keys")
+    parser.add_argument("--screenshot")
+    arguments = parser.parse_args()
+    if not shutil.which("kwin_wayland"):
+        print("SKIPPED: kwin_wayland is missing (scripts/setup-debian.sh installs kwin-wayland)")
+        raise SystemExit(SKIP)
+    check(bool(arguments.fake_keys), "the fake input client is built (the build found wayland-client, "
+          "wayland-scanner and plasma-wayland-protocols, which scripts/setup-debian.sh installs)")
+
+    session = Session()
+    try:
+        session.set_scheme("prefer-light")
+        kwin = KWin(session)
+        started = session.start_program(arguments.program)
+
+        def keys(*codes):
+            subprocess.run([arguments.fake_keys, *codes], env=session.env, check=True)
+
+        def chord(*codes):
+            keys(*[f"+{code}" for code in codes], *[f"-{code}" for code in reversed(codes)])
+
+        wait_for(kwin.window, 30, "the window did not appear")
+        first = settled(kwin)
+        print(f"the window at 100 %: {first}")
+        check(first["frameFromKWin"] and first["frame"][3] > first["client"][3],
+              "KWin draws the window's frame, a title bar above the client area")
+        check(first["active"], "the window takes the first focus")
+
+        import pyatspi  # noqa: F401 (the session bus names the accessibility bus)
+        focus = wait_for(lambda: focused_field_text(started), 30, "no control has the focus over AT-SPI")
+        print(f"the focus is on {focus[0]!r}, which holds {focus[1]!r}")
+        chord(KEY_1)
+        typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
+                         f"the key 1 did not reach {focus[0]!r}")
+        print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
+        # The first focus selects the field's text, as focus from the keyboard does: the digit replaces it.
+        check(typed == (focus[0], "1"), "the key typed its digit into the focused field, over its selected text")
+
+        outside = []
+        state = first
+        for step in range(6):
+            chord(KEY_LEFTCTRL, KEY_EQUAL)
+            grown = settled(kwin, state, timeout=3)
+            shot = kwin.screenshot()
+            seen = shot.light_bounds()
+            past = past_the_output(grown["frame"])
+            print(f"Ctrl+= {step + 1}: frame {grown['frame']}, client {grown['client']}, active {grown['active']}, "
+                  f"past the output {past}, seen on the screenshot {seen}")
+            if any(past.values()) or not seen or any(abs(a - b) > 2 for a, b in zip(seen, grown["frame"])):
+                outside.append((step + 1, grown["frame"], past, seen))
+            if step == 1 and arguments.screenshot:
+                shot.write_png(arguments.screenshot)
+            state = grown
+        check(not outside, "every step leaves the whole window inside the output, all of it on the screenshot")
+        refused = wait_for(lambda: [line for line in said_to_a_screen_reader(started) if "no room" in line], 10,
+                           "a screen reader was not told why the zoom stopped")
+        print(f"a screen reader is told: {refused}")
+        check(refused == ["zoom 125 %, the screen has no room for 150 %"],
+              "the zoom stops at 125 % and says the screen has no room for 150 %")
+        check(state["active"], "the window is active after the zoom")
+
+        chord(KEY_LEFTCTRL, KEY_0)
+        back = settled(kwin, state if state["client"][2:] != first["client"][2:] else None)
+        check(back["client"][2:] == first["client"][2:], f"Ctrl+0 gives back the first size ({back['client'][2:]})")
+
+        light = kwin.screenshot().mean_luminance(back["client"])
+        session.set_scheme("prefer-dark")
+        dark = wait_for(lambda: (lambda m: m if m < 0.3 else None)(kwin.screenshot().mean_luminance(
+            settled(kwin)["client"])), 10, "the window did not turn dark")
+        print(f"the client area's mean luminance: {light:.2f} light, {dark:.2f} after prefer-dark")
+
+        chord(KEY_LEFTALT, KEY_F4)
+        status = started.wait(timeout=10)
+        errors = started.stderr.read().strip()
+        print(f"closed by Alt+F4 with status {status}; printed: {errors or 'nothing'}")
+        check(status == 0 and not errors, "the program ends with status 0 and prints nothing")
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    main()

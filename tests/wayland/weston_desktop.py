@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program as a native Wayland client of weston, in a private session: weston on its
+RDP back-end (1280x1024, on the loopback, a throw-away TLS key), seen and driven through
+xfreerdp in an Xvfb of the test's own, as a remote user would; weston takes input only there.
+Qt draws the frame itself (its "bradient" decoration). The window's size comes from weston's
+protocol log, what the user sees from the xfreerdp window.
+
+Checks that the window takes the first focus, that a key typed reaches the focused field (read
+over AT-SPI), that every Ctrl+= step leaves the whole window inside the output (seen whole on
+the screen, not cut at an edge), that Ctrl+0 gives back the first size, that the window turns
+dark when the settings portal says so, and that a click on its close box ends it with status
+0, the program having printed nothing.
+Usage: weston_desktop.py PROGRAM [--screenshot FILE]"""
+
+import argparse
+import re
+import shutil
+import socket
+import subprocess
+import time
+
+from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, focused_field_text, \
+    said_to_a_screen_reader, wait_for
+
+from Xlib import X, display  # noqa: E402
+from xsession import start_xvfb  # noqa: E402
+
+SKIP = 77
+WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"
+# Qt's decoration draws its close box this far from the window's top-right corner.
+CLOSE_BOX = (-17, 14)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Weston:
+    def __init__(self, session):
+        self.session = session
+        key, certificate = session.path("rdp.key"), session.path("rdp.crt")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                        "-subj", "/CN=localhost", "-keyout", key, "-out", certificate],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        settings = session.path("weston.ini")
+        with open(settings, "w", encoding="utf-8") as ini:
+            ini.write(WESTON_SETTINGS)
+        port = free_port()
+        session.started(["weston", "--backend=rdp-backend.so", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}",
+                         "--no-clients-resize", "--address=127.0.0.1", f"--port={port}",
+                         f"--rdp-tls-cert={certificate}", f"--rdp-tls-key={key}", f"--socket={SOCKET}",
+                         f"--config={settings}", "--debug", f"--log={session.path('weston.log')}"],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        session.wait_for_socket("weston")
+        self.protocol_log = open(session.path("protocol.log"), "w+", encoding="utf-8")
+        session.started(["weston-debug", "proto"], stdout=self.protocol_log, stderr=subprocess.DEVNULL)
+        server, self.display_name = start_xvfb(f"{OUTPUT[0]}x{OUTPUT[1]}x24")
+        session.processes.append(server)
+        self.x_env = dict(session.env, DISPLAY=self.display_name)
+        self.x_env.pop("WAYLAND_DISPLAY")
+        self.conn = display.Display(self.display_name)
+        session.started(["xfreerdp", f"/v:127.0.0.1:{port}", "/u:i8080", "/p:i8080", "/cert:ignore",
+                         f"/size:{OUTPUT[0]}x{OUTPUT[1]}", "/bpp:32", "-decorations"], env=self.x_env,
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        root = self.conn.screen().root
+        self.viewer = wait_for(lambda: next((w for w in root.query_tree().children
+                                             if w.get_attributes().map_state == X.IsViewable
+                                             and w.get_geometry().width == OUTPUT[0]), None), 30,
+                               "xfreerdp showed no window")
+        wait_for(lambda: self.screenshot().mean_luminance((0, 0, *OUTPUT)) > 0.1, 30,
+                 "weston's desktop did not appear through RDP")
+        time.sleep(0.3)  # the log's subscription stands before the program connects
+
+    def screenshot(self):
+        geometry = self.viewer.get_geometry()
+        image = self.viewer.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+        return Screenshot(geometry.width, geometry.height, geometry.width * 4, image.data)
+
+    def keys(self, *names):
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(self.viewer.id), "key", "--delay", "100", *names],
+                       env=self.x_env, check=True)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--window", str(self.viewer.id), str(x), str(y), "click", "1"],
+                       env=self.x_env, check=True)
+
+    def window_size(self):
+        """The size the program last gave its window, its frame included."""
+        self.protocol_log.seek(0)
+        asked = re.findall(r"xdg_surface@\d+\.set_window_geometry\(\d+, \d+, (\d+), (\d+)\)", self.protocol_log.read())
+        return (int(asked[-1][0]), int(asked[-1][1])) if asked else None
+
+
+def resized(weston, size, timeout=2):
+    """The window's size once the program has asked for another; at the timeout (a step
+    refused) the size it had."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if weston.window_size() != size:
+            return weston.window_size()
+        time.sleep(0.1)
+    return size
+
+
+def seen_window(weston, size, timeout=5):
+    """Where the window is seen once the screen stands still, and once it is as large as the
+    program asked, or at the timeout what is seen."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        bounds = weston.screenshot().light_bounds(light=224)
+        if bounds and bounds == last and bounds[2:] == size:
+            return bounds
+        last = bounds
+        time.sleep(0.3)
+    return last
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--screenshot")
+    arguments = parser.parse_args()
+    for tool in ("weston", "xfreerdp"):
+        if not shutil.which(tool):
+            print(f"SKIPPED: {tool} is missing (scripts/setup-debian.sh installs weston and freerdp2-x11)")
+            raise SystemExit(SKIP)
+
+    session = Session()
+    try:
+        session.set_scheme("prefer-light")
+        weston = Weston(session)
+        started = session.start_program(arguments.program)
+        first_size = wait_for(weston.window_size, 30, "the program asked for no window")
+        first = seen_window(weston, first_size, timeout=10)
+        print(f"the window at 100 %: {first_size[0]}x{first_size[1]}, seen at {first}")
+        check(first is not None and first[2:] == first_size, "the window is seen whole")
+
+        import pyatspi  # noqa: F401 (the session bus names the accessibility bus)
+        focus = wait_for(lambda: focused_field_text(started), 30, "no control has the focus over AT-SPI")
+        print(f"the focus is on {focus[0]!r}, which holds {focus[1]!r}")
+        weston.keys("1")
+        typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
+                         f"the key 1 did not reach {focus[0]!r}")
+        print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
+        # The first focus selects the field's text, as focus from the keyboard does: the digit replaces it.
+        check(typed == (focus[0], "1"), "the key typed its digit into the focused field, over its selected text")
+
+        cut = []
+        size = first_size
+        for step in range(6):
+            weston.keys("ctrl+equal")
+            size = resized(weston, size)
+            seen = seen_window(weston, size)
+            missing = (size[0] - seen[2], size[1] - seen[3]) if seen else size
+            print(f"Ctrl+= {step + 1}: the window {size[0]}x{size[1]}, seen at {seen}, "
+                  f"cut off: {missing[0]} px across, {missing[1]} px down")
+            if missing != (0, 0):
+                cut.append(step + 1)
+            if step == 1 and arguments.screenshot:
+                weston.screenshot().write_png(arguments.screenshot)
+        check(not cut, "every step leaves the whole window inside the output, all of it on the screen")
+        refused = wait_for(lambda: [line for line in said_to_a_screen_reader(started) if "no room" in line], 10,
+                           "a screen reader was not told why the zoom stopped")
+        print(f"a screen reader is told: {refused}")
+        check(refused == ["zoom 125 %, the screen has no room for 150 %"],
+              "the zoom stops at 125 % and says the screen has no room for 150 %")
+
+        weston.keys("ctrl+0")
+        back = seen_window(weston, first_size)
+        check(weston.window_size() == first_size and back is not None and back[2:] == first_size,
+              f"Ctrl+0 gives back the first size, seen whole ({back})")
+
+        light = weston.screenshot().mean_luminance(back)
+        session.set_scheme("prefer-dark")
+        dark = wait_for(lambda: (lambda m: m if m < 0.3 else None)(weston.screenshot().mean_luminance(back)), 10,
+                        "the window did not turn dark")
+        print(f"the window's mean luminance: {light:.2f} light, {dark:.2f} after prefer-dark")
+
+        weston.click(back[0] + back[2] + CLOSE_BOX[0], back[1] + CLOSE_BOX[1])
+        status = started.wait(timeout=10)
+        errors = started.stderr.read().strip()
+        print(f"closed by its close box with status {status}; printed: {errors or 'nothing'}")
+        check(status == 0 and not errors, "the program ends with status 0 and prints nothing")
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    main()
