@@ -9,6 +9,7 @@
 #include "appearance/DesktopColorScheme.h"
 #include "desktop/ApplicationIcon.h"
 #include "desktop/CaretBlink.h"
+#include "desktop/PlatformChoice.h"
 
 #include <QByteArray>
 #include <QList>
@@ -57,6 +58,7 @@ TApplication::TApplication(int &argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     SessionBus::forbidAutolaunch();
+    PlatformChoice::apply();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
