@@ -11,6 +11,7 @@ packages=(
     librsvg2-bin fonts-liberation2
     xvfb xauth x11-utils openbox python3 python3-xlib
     xfwm4 icewm fluxbox mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland
+    gnome-shell gnome-screenshot gir1.2-gdkpixbuf-2.0 python3-gi
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool xclip
     xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin
