@@ -25,7 +25,10 @@ from history_keys import check
 from real_window import OUTER, TITLE
 from xsession import wait_for
 
-ZOOM_STEPS = (125, 150, 175, 200, 250, 300)
+# 125, 150, 175, 200, 250 and 300 %
+ZOOM_STEPS = 6
+# The panel's light background, which nothing else on GNOME's desktop has.
+PANEL_BACKGROUND = (0xef, 0xef, 0xef)
 WAYLAND, X11 = 0, 1
 
 
@@ -43,12 +46,35 @@ class Screenshot:
         offset = y * self.stride + x * self.channels
         return tuple(self.data[offset:offset + 3])
 
+    def bounds_of(self, rgb, top):
+        """The smallest rectangle holding every pixel of the colour from the row given down, or None."""
+        pattern = bytes(rgb)
+        rows = []
+        for y in range(top, self.height):
+            row = self.data[y * self.stride:y * self.stride + self.width * self.channels]
+            first, last = row.find(pattern), row.rfind(pattern)
+            while first >= 0 and first % self.channels:
+                first = row.find(pattern, first + 1)
+            while last >= 0 and last % self.channels:
+                last = row.rfind(pattern, 0, last + len(pattern) - 1)
+            if first >= 0 and last >= 0:
+                rows.append((y, first // self.channels, last // self.channels))
+        if not rows:
+            return None
+        left, right = min(row[1] for row in rows), max(row[2] for row in rows)
+        return left, rows[0][0], right - left + 1, rows[-1][0] - rows[0][0] + 1
+
     def mean_luminance(self, rectangle):
         from color_scheme_portal import luminance
         x, y, width, height = rectangle
         sample = [self.pixel(column, row) for row in range(max(y, 0), min(y + height, self.height), 5)
                   for column in range(max(x, 0), min(x + width, self.width), 5)]
         return sum(luminance(rgb) for rgb in sample) / len(sample)
+
+
+def shell_size(session):
+    window = program_window(session) or {}
+    return window.get("width"), window.get("height")
 
 
 def program_window(session):
@@ -143,7 +169,8 @@ def main():
         if arguments.platform:
             env["QT_QPA_PLATFORM"] = arguments.platform
         # pyatspi and Xlib connect where the environment says.
-        os.environ.update({name: env[name] for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY", "XAUTHORITY")})
+        os.environ.update({name: env[name]
+                           for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY", "XAUTHORITY")})
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         app = subprocess.Popen([arguments.program], env=env, stderr=subprocess.PIPE)
         shown = wait_for(lambda: program_window(session), 20, "the program's window did not appear")
@@ -179,47 +206,50 @@ def main():
 
         work_area = x11.work_area() if x11 else (0, 32, SCREEN[0], SCREEN[1] - 32)
         output = (0, 0) + SCREEN
-        for step in ZOOM_STEPS:
+        for presses in range(1, ZOOM_STEPS + 1):
             session.key("Control_L", "equal")
             time.sleep(0.3)
+            said = f"Ctrl+= pressed {presses} time{'s' if presses > 1 else ''}"
             if x11:
                 rectangle = settled(x11.frame)
-            else:
-                size = settled(lambda: ((program_window(session) or {}).get("width"),
-                                        (program_window(session) or {}).get("height")))
-                rectangle = None
-            if rectangle:
                 past_output, past_work_area = reach_past(rectangle, output), reach_past(rectangle, work_area)
-                print(f"Ctrl+= toward {step} %: window with frame {rectangle}; past the output "
-                      f"(left, top, right, bottom) {past_output}, past the work area {past_work_area}")
+                print(f"{said}: window with frame {rectangle}; past the output (left, top, right, bottom) "
+                      f"{past_output}, past the work area {past_work_area}")
                 if any(past_output) or any(past_work_area):
-                    failures.append(f"at the step toward {step} % the window reaches past the "
-                                    f"output by {past_output} and the work area by {past_work_area}")
+                    failures.append(f"after {said} the window reaches past the output by {past_output} "
+                                    f"and past the work area by {past_work_area}")
             else:
-                print(f"Ctrl+= toward {step} %: frame {size[0]}x{size[1]} (a Wayland client's place is the "
-                      f"shell's; against the work area's {work_area[2]}x{work_area[3]}: "
-                      f"{max(size[0] - work_area[2], 0)} px too wide, {max(size[1] - work_area[3], 0)} px too high)")
+                size = settled(lambda: shell_size(session))
+                # A Wayland client's place is the shell's, and only the screen shows it.
+                shot = Screenshot(session.screenshot(os.path.join(shots, f"zoom-{presses}.png")))
+                seen = shot.bounds_of(PANEL_BACKGROUND, work_area[1])
+                touching = [edge for edge, at in (("left", seen[0] == 0), ("top", seen[1] <= work_area[1]),
+                                                  ("right", seen[0] + seen[2] == SCREEN[0]),
+                                                  ("bottom", seen[1] + seen[3] == SCREEN[1])) if at]
+                print(f"{said}: frame {size[0]}x{size[1]} by the shell; the panel's background seen at {seen}, "
+                      f"touching the output's edges: {', '.join(touching) or 'none'}")
+            if presses == 1:
+                grown = rectangle[2:] if x11 else size
+                check(grown[0] > OUTER[2] and grown[1] > OUTER[3], f"the first step grows the window: {grown}")
         zoomed = session.screenshot(os.path.join(shots, "zoomed.png"))
         print(f"screenshot at the last step: {zoomed}")
         session.key("Control_L", "0")
         time.sleep(0.3)
-        back = settled(x11.frame) if x11 else None
-        if x11:
-            print(f"Ctrl+0: window with frame {back}")
-            check(back[2:] == OUTER[2:], f"Ctrl+0 gives back the stored size {OUTER[2:]}")
+        back = settled(lambda: shell_size(session))
+        restored = Screenshot(session.screenshot(os.path.join(shots, "restored.png")))
+        box = settled(x11.frame) if x11 else restored.bounds_of(PANEL_BACKGROUND, work_area[1])
+        print(f"Ctrl+0: frame {back[0]}x{back[1]} by the shell, the window at {box}")
+        check(back == OUTER[2:], f"Ctrl+0 gives back the stored size {OUTER[2]}x{OUTER[3]}")
 
-        box = back if x11 else ((SCREEN[0] - OUTER[2]) // 2, OUTER[1], OUTER[2], OUTER[3])
-        light = Screenshot(first).mean_luminance(box)
+        light = restored.mean_luminance(box)
         session.set_scheme("prefer-dark")
         changed = time.monotonic()
-
-        def dark():
-            shot = Screenshot(session.screenshot(os.path.join(shots, "dark.png")))
-            return shot.mean_luminance(box) < 0.2 and shot
-        wait_for(dark, 10, "the window did not turn dark with the desktop")
-        print(f"dark {time.monotonic() - changed:.1f} s after the desktop turned dark "
-              f"(mean luminance {light:.2f} → {Screenshot(os.path.join(shots, 'dark.png')).mean_luminance(box):.2f}); "
-              f"screenshot: {os.path.join(shots, 'dark.png')}")
+        dark_path = os.path.join(shots, "dark.png")
+        wait_for(lambda: Screenshot(session.screenshot(dark_path)).mean_luminance(box) < 0.2, 10,
+                 "the window did not turn dark with the desktop")
+        print(f"dark {time.monotonic() - changed:.1f} s after the desktop turned dark, screenshots included "
+              f"(mean luminance {light:.2f} → {Screenshot(dark_path).mean_luminance(box):.2f}); "
+              f"screenshot: {dark_path}")
         session.key("Alt_L", "F4")
         status = app.wait(timeout=10)
         errors = app.stderr.read().decode(errors="replace").strip()
@@ -233,7 +263,7 @@ def main():
         print(f"after the session: {len(left)} of its processes left {left}; unmounted {mounts or 'nothing'}")
     check(not left, "nothing of the session is left running")
     print(f"the whole test: {time.monotonic() - started:.1f} s")
-    check(not failures, "; ".join(failures))
+    check(not failures, "; ".join(failures) or "no zoom step reaches past the output or the work area")
 
 
 if __name__ == "__main__":
