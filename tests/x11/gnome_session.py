@@ -11,6 +11,7 @@ first key of a session."""
 import glob
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import time
@@ -40,6 +41,9 @@ INTROSPECT_ALLOWED_NAME = "org.freedesktop.impl.portal.desktop.gnome"
 class GnomeShell:
     def __init__(self):
         from gi.repository import Gio
+        for tool in ("gnome-shell", "gnome-screenshot", "Xwayland"):
+            if not shutil.which(tool):
+                raise SystemExit(f"{tool} is missing: the setup installs it")
         self.processes = []
         self.folder = tempfile.TemporaryDirectory(prefix="i8080-gnome-")
         root = self.folder.name
