@@ -92,7 +92,7 @@ class GnomeShell:
             Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
         wait_for(self._started, 90, "GNOME Shell did not start")
         self.env["WAYLAND_DISPLAY"] = WAYLAND_DISPLAY
-        self.env["DISPLAY"], self.env["XAUTHORITY"] = self._x_display()
+        self.env.update(self._x_display())
         self.remote = None
 
     def _call(self, name, path, interface, method, arguments=None, reply=None, timeout=10000):
@@ -109,13 +109,14 @@ class GnomeShell:
             return "GNOME Shell started at" in log.read()
 
     def _x_display(self):
-        """mutter's Xwayland: the display it says it took, the authority file it wrote."""
+        """mutter's Xwayland, as DISPLAY and XAUTHORITY: the display it says it took, the
+        authority file it wrote; none where it says nothing of one."""
         with open(self.log_path, encoding="utf-8", errors="replace") as log:
             found = re.search(r"Using public X11 display (:\d+)", log.read())
         authority = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
         if not found or not authority:
-            raise AssertionError("GNOME Shell started no Xwayland")
-        return found.group(1), authority[0]
+            return {}
+        return {"DISPLAY": found.group(1), "XAUTHORITY": authority[0]}
 
     def shell_property(self, name):
         return self._call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",

@@ -162,15 +162,16 @@ def main():
     os.mkdir(shots)
     failures = []
     try:
-        print(f"GNOME Shell up in {time.monotonic() - started:.1f} s, Xwayland on {session.env['DISPLAY']}")
+        print(f"GNOME Shell up in {time.monotonic() - started:.1f} s, "
+              f"Xwayland on {session.env.get('DISPLAY', 'no display: none was started')}")
         session.leave_overview()
         session.set_scheme("default")
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if arguments.platform:
             env["QT_QPA_PLATFORM"] = arguments.platform
         # pyatspi and Xlib connect where the environment says.
-        os.environ.update({name: env[name]
-                           for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY", "XAUTHORITY")})
+        os.environ.update({name: env[name] for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY",
+                                                         "XAUTHORITY") if name in env})
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         app = subprocess.Popen([arguments.program], env=env, stderr=subprocess.PIPE)
         shown = wait_for(lambda: program_window(session), 20, "the program's window did not appear")
