@@ -9,6 +9,7 @@
 #include "appearance/DesktopColorScheme.h"
 #include "desktop/ApplicationIcon.h"
 #include "desktop/CaretBlink.h"
+#include "desktop/PlatformChoice.h"
 #include "translations/ProgramLanguage.h"
 
 #include <QByteArray>
@@ -62,6 +63,7 @@ TApplication::TApplication(int &argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     SessionBus::forbidAutolaunch();
     startupLanguage = &language;
+    PlatformChoice::apply();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
