@@ -22,6 +22,7 @@ import zlib
 from Xlib import X, display
 
 from real_window import OUTER, find_window, outer_rectangle
+from xkeys import by_keycode
 from xsession import start_xvfb, stop_all, wait_for
 
 
@@ -67,7 +68,7 @@ class Session:
         subprocess.run(["xdotool", *arguments], env=self.env, check=True)
 
     def keys(self, *keys):
-        self.xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
+        self.xdotool("key", "--clearmodifiers", "--delay", "60", *by_keycode(self.env["DISPLAY"], keys))
 
     def type(self, text):
         self.xdotool("type", "--delay", "60", text)

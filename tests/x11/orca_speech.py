@@ -16,6 +16,7 @@ import sys
 import tempfile
 import time
 
+from xkeys import by_keycode
 from xsession import start_xvfb, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -169,7 +170,7 @@ def run(program, steps, verbose):
         failures = []
         for name, keys, wanted, unwanted in steps:
             for key in keys:
-                xdotool("key", "--clearmodifiers", key)
+                xdotool("key", "--clearmodifiers", *by_keycode(display, [key]))
                 time.sleep(0.3)
             said = orca.settle()
             heard = " | ".join(said)

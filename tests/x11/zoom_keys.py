@@ -19,6 +19,7 @@ from Xlib import X, display
 from accessibility import accessibility_bus_address, accessible_window
 from history_keys import check, write_png
 from real_window import find_window
+from xkeys import by_keycode
 from xsession import start_xvfb, stop_all, wait_for
 
 
@@ -75,7 +76,8 @@ def main():
         print(f"at 100 %: client {client[0]}x{client[1]}, {len(before)} controls")
 
         def keys(*names):
-            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *names], env=env, check=True)
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150",
+                            *by_keycode(env["DISPLAY"], names)], env=env, check=True)
 
         keys("ctrl+plus", "ctrl+plus", "ctrl+equal", "ctrl+equal")
         twice = (2 * client[0], 2 * client[1])
