@@ -134,6 +134,7 @@ void tst_Accessibility::checkBoxDescriptions()
     QCOMPARE(accessible(box)->text(QAccessible::Description), QStringLiteral("A mark of your own; it changes nothing"));
 }
 
+// Unshown, as a screen reader may meet the window while it is made: named all the same.
 void tst_Accessibility::windowRole()
 {
     auto *window = QAccessible::queryAccessibleInterface(form.get());
