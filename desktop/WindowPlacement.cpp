@@ -90,7 +90,10 @@ void WindowPlacement::showing()
     });
     // Long enough for a window manager on a busy machine, short enough not to be seen.
     const std::optional<QMargins> told = requestFrameExtents(nativeWindow, 100ms);
-    if (!told) {
+    // Mutter 48 answers with no frame at all, for a client of its own draws its frames and
+    // makes one only once the window is mapped: for a window that asks for a frame, that
+    // answer tells nothing.
+    if (!told || told->isNull()) {
         hiddenWhileFitting = true;
         setHiddenFromCompositor(nativeWindow, true);
         return;

@@ -64,8 +64,9 @@ def controls_extent(layout):
 class Manager:
     """A window manager of the matrix: its name, how to start it, its settings folder, and
     whether it answers a frame request for a window it does not manage yet (measured: kwin
-    does not offer to, fluxbox offers but answers only for windows it manages, weston 10
-    reports no frame at all, weston 14 one it draws itself)."""
+    does not offer to, fluxbox offers but answers only for windows it manages, mutter 48
+    answers with an empty frame, for its frames client makes the frame only once the window
+    is mapped, weston 10 reports no frame at all, weston 14 one it draws itself)."""
 
     def __init__(self, name, command, answers=False, settings=None, xwayland=False,
                  composites=False, lacks=None):
