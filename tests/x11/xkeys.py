@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Key names for `xdotool key`, each key of a combination that needs no Shift given by its
 keycode. Given a key by its name, xdotool 3.20160805 also holds the modifiers of the first
-entry for that key's level in the key type's map; xkeyboard-config 2.4x lists Control and
-Alt among the entries of F1's plain level (type CTRL+ALT), so that `ctrl+F1` came out as
+entry for that key's level in the key type's map; xkeyboard-config 2.48 (forky) lists Control
+and Alt among the entries of F1's plain level (type CTRL+ALT), so that `ctrl+F1` came out as
 Ctrl+Alt+F1. A key given by its keycode is pressed with the modifiers named and no others."""
 
 from Xlib import XK, display
