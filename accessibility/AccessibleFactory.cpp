@@ -3,6 +3,7 @@
 
 #include "accessibility/Announcer.h"
 #include "accessibility/EditAccessible.h"
+#include "accessibility/FormAccessible.h"
 #include "accessibility/RadioButtonAccessible.h"
 #include "controls/TEdit.h"
 #include "controls/TForm.h"
@@ -29,10 +30,7 @@ struct Maker
 
 // Qt asks for each class of an object in turn, the most derived first.
 constexpr std::array makers{
-    Maker{"TForm", [](QObject *o) -> QAccessibleInterface * {
-        // A screen reader announces a form as a window of its own, not as a pane inside one.
-        return new QAccessibleWidget(as<TForm>(o), QAccessible::Window);
-    }},
+    Maker{"TForm", [](QObject *o) -> QAccessibleInterface * { return new FormAccessible(as<TForm>(o)); }},
     Maker{"TEdit", [](QObject *o) -> QAccessibleInterface * { return new EditAccessible(as<TEdit>(o)); }},
     Maker{"TRadioButton", [](QObject *o) -> QAccessibleInterface * {
         return new RadioButtonAccessible(as<TRadioButton>(o));

@@ -2,6 +2,7 @@
 #include "app/TApplication.h"
 
 #include "accessibility/AccessibleFactory.h"
+#include "accessibility/AtSpiWarnings.h"
 #include "app/BrokenDisplay.h"
 #include "app/FatalExit.h"
 #include "app/SessionBus.h"
@@ -80,6 +81,7 @@ TApplication::TApplication(int &argc, char **argv)
     endInOneLineWhenTheDisplayBreaks();
     closeWindowsOnTerminationSignal();
     installAccessibleInterfaces();
+    dropUnknownApplicationMethodWarnings();
     CaretBlink::install();
     colorScheme = new DesktopColorScheme(arguments, application.get());
 }

@@ -87,7 +87,10 @@ void WindowPlacement::showing()
             stand();
     });
     const std::optional<QMargins> told = requestFrameExtents(nativeWindow, frameAnswerWait);
-    if (!told) {
+    // Mutter 48 answers with no frame at all, for a client of its own draws its frames and
+    // makes one only once the window is mapped: for a window that asks for a frame, that
+    // answer tells nothing.
+    if (!told || told->isNull()) {
         hiddenWhileFitting = true;
         setHiddenFromCompositor(nativeWindow, true);
         return;

@@ -28,7 +28,10 @@ if [ ! -e "$root/.debootstrapped" ]; then
     command -v debootstrap > /dev/null \
         || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
     rm -rf --one-file-system "$root"
-    debootstrap --variant=minbase "$release" "$root" "$mirror"
+    # An older debootstrap knows no script for a newer release: testing's is sid's.
+    script=()
+    [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
+    debootstrap --variant=minbase "$release" "$root" "$mirror" "${script[@]}"
     echo 'Acquire::Check-Valid-Until "false";' > "$root/etc/apt/apt.conf.d/99no-expiry"
     # Packages installed in the chroot start no services.
     printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
@@ -67,8 +70,11 @@ mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
 ln -s /proc/self/fd "$root/dev/fd"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
+# The build folder stays from one run to the next, so that a run builds only what changed.
+[ ! -d "$root/src/build" ] || mv "$root/src/build" "$root/build-kept"
 rm -rf --one-file-system "$root/src"
 "$sources/scripts/source-tree.sh" "$root/src"
+[ ! -d "$root/build-kept" ] || mv "$root/build-kept" "$root/src/build"
 chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
     /src/scripts/setup-debian.sh
 chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \

@@ -6,6 +6,11 @@ set -euo pipefail
 destination=$1
 cd "$(dirname "$0")/.."
 mkdir -p "$destination"
-git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-    tar --null -T - -c | tar -x -C "$destination"
+if command -v git > /dev/null && git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+        tar --null -T - -c | tar -x -C "$destination"
+else
+    # A tree this script made (a chroot's /src) has no git: all of it but its build folder.
+    tar --exclude=./build -c . | tar -x -C "$destination"
+fi

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +70,8 @@ private slots:
     void userChoosesLookByEnvironment_data();
     void userChoosesLookByEnvironment();
     void noBusMeansLightAtOnce();
+    void schemeWhateverIsInForce_data();
+    void schemeWhateverIsInForce();
 
 private:
     QPalette original;
@@ -284,6 +288,45 @@ void tst_Appearance::noBusMeansLightAtOnce()
     QVERIFY2(took.elapsed() < DesktopColorScheme::firstAnswerBoundMs, qPrintable(QString::number(took.elapsed())));
     QCOMPARE(scheme.scheme(), ColorScheme::NoPreference);
     QCOMPARE(QApplication::palette().color(QPalette::Window), schemePalette(ColorScheme::Light).color(QPalette::Window));
+}
+
+void tst_Appearance::schemeWhateverIsInForce_data()
+{
+    QTest::addColumn<ColorScheme>("wanted");
+    QTest::addColumn<ColorScheme>("inForce");
+    QTest::newRow("light while dark is in force") << ColorScheme::Light << ColorScheme::Dark;
+    QTest::newRow("light while light is in force") << ColorScheme::Light << ColorScheme::Light;
+    QTest::newRow("dark while dark is in force") << ColorScheme::Dark << ColorScheme::Dark;
+    QTest::newRow("dark while light is in force") << ColorScheme::Dark << ColorScheme::Light;
+}
+
+// Turning back to light happens while the application's palette, and where Qt has one its
+// own colour scheme, still say dark: the palette made then is the one made from nothing.
+void tst_Appearance::schemeWhateverIsInForce()
+{
+    QFETCH(ColorScheme, wanted);
+    QFETCH(ColorScheme, inForce);
+    const QPalette expected = schemePalette(wanted);
+    QApplication::setPalette(schemePalette(inForce));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const Qt::ColorScheme schemeBefore = hints->colorScheme();
+    hints->setColorScheme(inForce == ColorScheme::Dark ? Qt::ColorScheme::Dark : Qt::ColorScheme::Light);
+    const auto restore = qScopeGuard([&] { hints->setColorScheme(schemeBefore); });
+#endif
+    const QPalette made = schemePalette(wanted);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = QPalette::ColorRole(role);
+            QVERIFY2(made.color(group, colourRole) == expected.color(group, colourRole),
+                     qPrintable(QStringLiteral("group %1 role %2: %3, not %4").arg(group).arg(role)
+                                    .arg(made.color(group, colourRole).name(QColor::HexArgb),
+                                         expected.color(group, colourRole).name(QColor::HexArgb))));
+        }
+    }
+    const double windowLightness = made.color(QPalette::Window).lightnessF();
+    QVERIFY2(wanted == ColorScheme::Dark ? windowLightness < 0.3 : windowLightness > 0.7,
+             qPrintable(made.color(QPalette::Window).name()));
 }
 
 QTEST_MAIN(tst_Appearance)

@@ -10,8 +10,9 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 
-from accessibility import TITLE  # noqa: E402
-from xsession import spawn_group, stop_all, unmount_under, wait_for  # noqa: E402
+from kit.check import wait_for  # noqa: E402
+from kit.session import spawn_group, stop_all, unmount_under  # noqa: E402
+from kit.window import TITLE  # noqa: E402
 
 INTERFACE = "org.gnome.desktop.interface"
 OUTPUT = (1280, 1024)
@@ -135,7 +136,7 @@ class Screenshot:
 def focused_field_text(app):
     """The name and text of the control that has the focus, over AT-SPI, or None."""
     import pyatspi
-    from accessibility import accessible_window, text_of
+    from kit.atspi import accessible_window, text_of
     window = accessible_window(app)
     if window is None:
         return None

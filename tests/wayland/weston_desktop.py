@@ -24,7 +24,7 @@ from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, focused_
     said_to_a_screen_reader, wait_for
 
 from Xlib import X, display  # noqa: E402
-from xsession import start_xvfb  # noqa: E402
+from kit.session import start_xvfb  # noqa: E402
 
 SKIP = 77
 WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"

@@ -16,7 +16,8 @@ import subprocess
 import tempfile
 import time
 
-from xsession import spawn_group, stop_all, unmount_under, wait_for
+from kit.check import wait_for
+from kit.session import spawn_group, stop_all, unmount_under
 
 SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">

@@ -22,8 +22,8 @@ import time
 
 from gnome_session import SCREEN, GnomeShell
 from history_keys import check
-from real_window import OUTER, TITLE
-from xsession import wait_for
+from kit.check import wait_for
+from kit.window import OUTER, TITLE
 
 # 125, 150, 175, 200, 250 and 300 %
 ZOOM_STEPS = 6
@@ -89,7 +89,7 @@ class X11Window:
 
     def __init__(self, env):
         from Xlib import display
-        from real_window import find_window
+        from kit.window import find_window
         self.conn = display.Display(env["DISPLAY"])
         self.window = find_window(self.conn)
 
@@ -135,7 +135,7 @@ def settled(measure, quiet=0.6, longest=8.0):
 def focused_text(app):
     """The text of the control with the focus, over AT-SPI, and its name."""
     import pyatspi
-    from accessibility import accessible_window, text_of
+    from kit.atspi import accessible_window, text_of
     window = wait_for(lambda: accessible_window(app), 20, "the window never appeared over AT-SPI")
     for child in window:
         if child.getState().contains(pyatspi.STATE_FOCUSED):

@@ -19,6 +19,7 @@ import sys
 from Xlib import display
 
 from kit.check import check, wait_for
+from kit.keys import by_keycode
 from kit.layout import control_places
 from kit.picture import Frame
 from kit.session import start_openbox, start_xvfb, stop_all
@@ -45,7 +46,7 @@ class Session:
         subprocess.run(["xdotool", *arguments], env=self.env, check=True)
 
     def keys(self, *keys):
-        self.xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
+        self.xdotool("key", "--clearmodifiers", "--delay", "60", *by_keycode(self.env["DISPLAY"], keys))
 
     def type(self, text):
         self.xdotool("type", "--delay", "60", text)

@@ -22,6 +22,7 @@ import time
 from Xlib import display as xdisplay
 
 from kit.check import wait_for
+from kit.keys import by_keycode
 from kit.session import start_openbox, start_xvfb
 from kit.window import find_window
 
@@ -217,7 +218,7 @@ def run(program, language, verbose):
                 if isinstance(key, tuple):
                     xdotool(*(window if word is None else word for word in key))
                 else:
-                    xdotool("key", "--clearmodifiers", key)
+                    xdotool("key", "--clearmodifiers", *by_keycode(display, [key]))
                 time.sleep(0.3)
             said = orca.settle()
             heard = " | ".join(said)

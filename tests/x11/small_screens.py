@@ -132,6 +132,9 @@ def main():
     for manager in MANAGERS:
         if manager.command is None or manager.xwayland or (wanted and manager.name not in wanted):
             continue
+        if reason := manager.missing_mode():
+            print(f"{manager.name}: left out, {reason}", flush=True)
+            continue
         for screen, strut in SCREENS:
             try:
                 misses += [f"{manager.name} {screen}: {miss}" for miss in run(manager, program, extent, screen, strut)]

@@ -12,8 +12,9 @@ import subprocess
 import sys
 import tempfile
 
-from accessibility import accessibility_bus_address, accessible_window, check, children_by_role
-from xsession import start_xvfb, wait_for
+from kit.atspi import accessible_window, bus_address, children_by_role
+from kit.check import check, wait_for
+from kit.session import start_xvfb
 
 # What each language shows: a field's description, a radio button's, and entries of the
 # context menu (Qt's words), without their keys.
@@ -105,7 +106,7 @@ def main():
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        wait_for(lambda: accessibility_bus_address(), 10, "the accessibility bus did not start")
+        wait_for(lambda: bus_address(), 10, "the accessibility bus did not start")
         import pyatspi  # noqa: F401 (connects to the bus launched above)
         for language in LANGUAGES:
             run_in(language, program, env)

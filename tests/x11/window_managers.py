@@ -54,16 +54,31 @@ PATIENCE = 8.0  # seconds a start may take to settle at all
 class Manager:
     """A window manager of the matrix: its name, how to start it, its settings folder, and
     whether it answers a frame request for a window it does not manage yet (measured: kwin
-    does not offer to, fluxbox offers but answers only for windows it manages, weston 10
-    reports no frame at all, weston 14 one it draws itself)."""
+    does not offer to, fluxbox offers but answers only for windows it manages, mutter 48
+    answers with an empty frame, for its frames client makes the frame only once the window
+    is mapped, weston 10 reports no frame at all, weston 14 one it draws itself)."""
 
     def __init__(self, name, command, answers=False, settings=None, xwayland=False,
-                 composites=False):
+                 composites=False, lacks=None):
         self.name, self.command, self.answers = name, command, answers
         self.settings, self.xwayland, self.composites = settings, xwayland, composites
+        self.lacks = lacks
 
     def available(self):
         return shutil.which(self.command[0]) is not None
+
+    def missing_mode(self):
+        """Why the installed manager cannot run as an X11 window manager, or None where it can."""
+        return self.lacks(self.command[0]) if self.lacks else None
+
+
+def mutter_without_x11(command):
+    """Mutter 49 and later are Wayland compositors only: their --help lists no --x11."""
+    shown = subprocess.run([command, "--help"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                           stdin=subprocess.DEVNULL, timeout=20, check=False)
+    if b"--x11" in shown.stdout:
+        return None
+    return f"`{command} --help` lists no --x11: this mutter runs only as a Wayland compositor"
 
 
 def kwin_settings(config):
@@ -78,7 +93,7 @@ MANAGERS = [
     Manager("xfwm4", ["xfwm4"], answers=True),
     Manager("icewm", ["icewm"], answers=True),
     Manager("fluxbox", ["fluxbox"]),
-    Manager("mutter", ["mutter", "--x11", "--replace"], answers=True),
+    Manager("mutter", ["mutter", "--x11", "--replace"], answers=True, lacks=mutter_without_x11),
     Manager("kwin_x11", ["kwin_x11", "--replace"], settings=kwin_settings, composites=True),
     Manager("weston-xwayland", ["weston"], xwayland=True),
 ]
@@ -92,6 +107,16 @@ class Session:
         self.home = tempfile.mkdtemp(prefix="wm-")
         os.chmod(self.home, 0o700)
         self.processes = []
+        self.server = None
+        try:
+            self.start()
+        except BaseException:
+            # A manager that did not start leaves nothing behind: its X server, its bus, its home.
+            self.close()
+            raise
+
+    def start(self):
+        manager = self.manager
         self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=self.home,
                         XDG_CONFIG_HOME=os.path.join(self.home, ".config"))
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
@@ -125,7 +150,6 @@ class Session:
         return process
 
     def start_weston(self):
-        self.server = None
         log = os.path.join(self.home, "weston.log")
         self.spawn(["weston", "--backend=headless-backend.so", "--xwayland",
                     "--width=1280", "--height=1024", "--socket=wayland-test", f"--log={log}"])
@@ -503,6 +527,9 @@ def main():
             continue
         if manager.command and not manager.available():
             raise SystemExit(f"{manager.command[0]} is missing: the setup installs it")
+        if manager.command and (reason := manager.missing_mode()):
+            print(f"{manager.name}: left out, {reason}", flush=True)
+            continue
         row = run_manager(manager, program, extent)
         if row:
             rows.append(row)

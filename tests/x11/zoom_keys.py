@@ -18,6 +18,7 @@ from Xlib import display
 
 from kit.atspi import accessible_window, extents, start_bus
 from kit.check import check, wait_for
+from kit.keys import by_keycode
 from kit.picture import Frame
 from kit.session import start_openbox, start_xvfb, stop_all
 from kit.window import client_rectangle, find_window
@@ -59,7 +60,8 @@ def main():
         print(f"at 100 %: client {client[0]}x{client[1]}, {len(before)} controls")
 
         def keys(*names):
-            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *names], env=env, check=True)
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150",
+                            *by_keycode(env["DISPLAY"], names)], env=env, check=True)
 
         keys("ctrl+plus", "ctrl+plus", "ctrl+equal", "ctrl+equal")
         twice = (2 * client[0], 2 * client[1])
