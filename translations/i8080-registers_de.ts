@@ -304,6 +304,10 @@
         <source>Typing inserts; %1 switches to overwriting.</source>
         <translation>Eingaben werden eingefügt; %1 schaltet auf Überschreiben um.</translation>
     </message>
+    <message>
+        <source>Ctrl+click on a digit flips its bit.</source>
+        <translation>Strg+Klick auf eine Ziffer schaltet ihr Bit um.</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWords</name>
@@ -346,6 +350,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bit %2 set, %3, %4</source>
+        <translation>%1 Bit %2 gesetzt, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 bit %2 cleared, %3, %4</source>
+        <translation>%1 Bit %2 gelöscht, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -493,6 +505,10 @@
     <message>
         <source>Decrement</source>
         <translation>Dekrementieren</translation>
+    </message>
+    <message>
+        <source>flip of bit %1</source>
+        <translation>Umschalten von Bit %1</translation>
     </message>
 </context>
 </TS>

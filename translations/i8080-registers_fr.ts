@@ -304,6 +304,10 @@
         <source>Typing inserts; %1 switches to overwriting.</source>
         <translation>La saisie insère&#x202f;;&#x202f;%1 passe au remplacement.</translation>
     </message>
+    <message>
+        <source>Ctrl+click on a digit flips its bit.</source>
+        <translation>Ctrl+clic sur un chiffre inverse son bit.</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWords</name>
@@ -346,6 +350,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;:&#x202f;%2</translation>
+    </message>
+    <message>
+        <source>%1 bit %2 set, %3, %4</source>
+        <translation>%1, bit&#x202f;%2 mis à 1, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 bit %2 cleared, %3, %4</source>
+        <translation>%1, bit&#x202f;%2 mis à 0, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -493,6 +505,10 @@
     <message>
         <source>Decrement</source>
         <translation>décrémentation</translation>
+    </message>
+    <message>
+        <source>flip of bit %1</source>
+        <translation>inversion du bit&#x202f;%1</translation>
     </message>
 </context>
 </TS>

@@ -304,6 +304,10 @@
         <source>Typing inserts; %1 switches to overwriting.</source>
         <translation>A digitação insere; %1 muda para sobrescrita.</translation>
     </message>
+    <message>
+        <source>Ctrl+click on a digit flips its bit.</source>
+        <translation>Ctrl+clique em um dígito inverte o seu bit.</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWords</name>
@@ -346,6 +350,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bit %2 set, %3, %4</source>
+        <translation>%1 bit %2 ligado, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 bit %2 cleared, %3, %4</source>
+        <translation>%1 bit %2 desligado, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -493,6 +505,10 @@
     <message>
         <source>Decrement</source>
         <translation>decremento</translation>
+    </message>
+    <message>
+        <source>flip of bit %1</source>
+        <translation>inversão do bit %1</translation>
     </message>
 </context>
 </TS>
