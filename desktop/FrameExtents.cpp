@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::chrono::milliseconds askAgainAfter{100};
+
 // Whether the running window manager lists the atom among the hints it supports.
 bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t hint)
 {
@@ -59,15 +61,21 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
     request.format = 32;
     request.window = id;
     request.type = frameRequest;
-    xcb_send_event(connection, false, tree->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(connection);
 
     // The answer is a property on the window; its notification goes to Qt's own event queue,
-    // so the property itself is read until it is there.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    // so the property itself is read until it is there. A manager on busy CPUs now and then
+    // leaves a request unanswered, so it is asked again while the wait lasts.
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + wait;
+    auto nextRequest = started;
     do {
+        if (std::chrono::steady_clock::now() >= nextRequest) {
+            xcb_send_event(connection, false, tree->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char *>(&request));
+            xcb_flush(connection);
+            nextRequest += askAgainAfter;
+        }
         if (const auto margins = frameExtents(connection, id))
             return margins;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

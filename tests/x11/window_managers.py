@@ -197,6 +197,14 @@ class Start:
         self.hops = []
         self.last_change = None   # time of the last change after showing
         self.size_at_map = None
+        # Read from the notifications in the server's order, not from the server now, which
+        # on a busy machine is later: whether the frame was told to the window before it was
+        # first mapped or taken in by the manager (which tells it again then), and whether the
+        # program, told nothing in time, asked before that to be hidden from a compositor.
+        self.extents_atom = self.conn.intern_atom("_NET_FRAME_EXTENTS")
+        self.taken_in = set()     # windows mapped or reparented so far
+        self.frame_told = False
+        self.hidden_at_map = False
         # Under a compositing manager a window asked to be fully transparent is not seen.
         self.opacity_atom = self.conn.intern_atom("_NET_WM_WINDOW_OPACITY")
         self.composited = self.conn.get_selection_owner(
@@ -250,6 +258,8 @@ class Start:
 
     def handle(self, event):
         now = time.monotonic()
+        if event.type in (X.MapNotify, X.ReparentNotify):
+            self.taken_in.add(event.window.id)
         if event.type == X.CreateNotify and event.parent == self.root:
             self.frame_rect[event.window.id] = (event.x, event.y, event.width, event.height)
             self.watch(event.window)
@@ -260,6 +270,12 @@ class Start:
                 self.check_shown(now)
             except error.XError:
                 return
+        elif (event.type == X.PropertyNotify and event.window.id not in self.taken_in
+              and event.atom in (self.extents_atom, self.opacity_atom)):
+            if event.atom == self.extents_atom:
+                self.frame_told = True
+            elif event.state == X.PropertyNewValue:
+                self.hidden_at_map = True
         elif (event.type == X.PropertyNotify and event.window == self.client
               and event.atom == self.opacity_atom):
             try:
@@ -415,6 +431,7 @@ class Row:
         self.starts = 0
         self.placed = 0
         self.sized_before_map = 0
+        self.unanswered = 0
         self.without_hop = 0
         self.unclipped = 0
         self.resize_stands = 0
@@ -426,7 +443,7 @@ class Row:
         def share(count):
             return f"{count}/{self.starts}"
         return [self.manager.name, share(self.placed), share(self.sized_before_map),
-                share(self.without_hop), share(self.unclipped), share(self.resize_stands),
+                share(self.unanswered), share(self.without_hop), share(self.unclipped), share(self.resize_stands),
                 str(self.frame_reads_after), share(self.closed)]
 
 
@@ -451,12 +468,22 @@ def run_start(session, program, extent, row, busy):
         row.unclipped += unclipped
         if not placed:
             row.misses.append(f"{tag}: frame {frame}, client {client}")
+        # A manager that answers the frame request now and then leaves one unanswered on busy
+        # CPUs (icewm, about one busy start in fifty, though asked again for half a second).
+        # The program then maps the window hidden from a compositor and fits it after, as
+        # where no manager answers; only an answer seen, or a window not hidden, binds it.
+        unanswered = (session.manager.answers and not sized_before_map
+                      and start.hidden_at_map and not start.frame_told)
+        if unanswered:
+            row.unanswered += 1
+            print(f"{session.manager.name:>16} {tag}: the frame request went unanswered", flush=True)
+        answered = session.manager.answers and not unanswered
         # Where the frame can be known before mapping (or there is none), nothing may change.
-        if session.manager.answers and not sized_before_map:
+        if answered and not sized_before_map:
             row.misses.append(f"{tag}: mapped at {start.size_at_map}, not at its final size")
         # Where the frame is known only after mapping, a compositing manager keeps the window
         # unseen until it stands; a manager that does not composite shows the hop.
-        if start.hops and (session.manager.answers or session.manager.command is None
+        if start.hops and (answered or session.manager.command is None
                            or start.composited):
             row.misses.append(f"{tag}: after showing, {'; '.join(start.hops)}")
         if not unclipped:
@@ -534,7 +561,7 @@ def main():
         if row:
             rows.append(row)
     header = ["window manager", f"frame at {OUTER}", "mapped at final size",
-              "no hop after showing", f"client >= {extent[0]}x{extent[1]}",
+              "frame request unanswered", "no hop after showing", f"client >= {extent[0]}x{extent[1]}",
               "user's resize stands", "frame reads once standing", "closed, status 0"]
     print(" | ".join(header))
     for row in rows:
