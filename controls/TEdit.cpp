@@ -4,6 +4,7 @@
 #include "appearance/Contrast.h"
 #include "controls/ClassicMetricsStyle.h"
 #include "controls/InsertionLimit.h"
+#include "controls/LineEditInternals.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -68,22 +69,17 @@ TEdit::TEdit(QWidget *parent)
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     applyPalette();
     connect(this, &QLineEdit::textChanged, this, &TEdit::textChangedUnderneath);
-    for (auto *child : children()) {
-        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
-            lineControl = child;
-    }
 }
 
 // The whole text selected as the focus arrives, and the selection dropped as it leaves, are
 // part of moving the focus: a screen reader told of them says "selected" before it names the
 // field and "unselected" after it has left. QLineEdit tells of every selection change through
 // its editing engine's signal, so that is held while these change it; the focus readout says
-// what is selected. The engine is private (Qt 6.4 to 6.8 have no public way): it is found by
-// its class name.
+// what is selected.
 template<typename Change>
 void TEdit::changeSelectionUnheard(Change change)
 {
-    const QSignalBlocker unheard(lineControl);
+    const QSignalBlocker unheard(LineEditInternals::editingEngine(this));
     change();
     update();
 }
@@ -251,8 +247,6 @@ void TEdit::setMarkedCharacters(const QList<CharacterRun> &runs)
     drawMarks();
 }
 
-// QLineEdit draws formats only for an input method's text, placed from the caret: an event
-// with no text to commit or compose sets them alone.
 void TEdit::drawMarks()
 {
     QTextCharFormat mark;
@@ -262,14 +256,13 @@ void TEdit::drawMarks()
     mark.setBackground(tint);
     mark.setFontUnderline(true);
     mark.setUnderlineColor(colours.color(QPalette::Text));
-    QList<QInputMethodEvent::Attribute> formats;
+    QList<QTextLayout::FormatRange> formats;
     formats.reserve(marked.size());
-    const qsizetype caret = cursorPosition();
     for (const auto &run : std::as_const(marked))
-        formats.append({QInputMethodEvent::TextFormat, int(run.start - caret), int(run.length), mark});
-    QInputMethodEvent marks(QString(), formats);
+        formats.append({int(run.start), int(run.length), mark});
+    QInputMethodEvent marks = LineEditInternals::formatsOnly(formats, cursorPosition());
     {
-        const QSignalBlocker unheard(lineControl);
+        const QSignalBlocker unheard(LineEditInternals::editingEngine(this));
         QLineEdit::inputMethodEvent(&marks);
     }
     update();
@@ -398,47 +391,39 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     if (!menu)
         return;
-    // Qt 6.4 names none of the menu's actions; later versions name them, and place them
-    // alike: Undo, Redo, a separator, Cut, Copy, Paste, Delete.
-    const QList<QAction *> actions = menu->actions();
-    const auto named = [&](const char *name, qsizetype place) {
-        QAction *found = menu->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        return found ? found : actions.value(place);
-    };
+    using LineEditInternals::MenuEntry;
     // The edits of the menu, made again by their routes (a paste within the limit).
     const struct
     {
-        QAction *entry;
+        MenuEntry entry;
         Route route;
         std::function<void()> edit;
-    } edits[] = {{named("edit-cut", 3), Route::Cut, [this] { cut(); }},
-                 {named("edit-paste", 5), Route::Paste, [this] {
+    } edits[] = {{MenuEntry::Cut, Route::Cut, [this] { cut(); }},
+                 {MenuEntry::Paste, Route::Paste, [this] {
                       if (userMaxLength > 0)
                           pasteWithinLimit();
                       else
                           paste();
                   }},
-                 {named("edit-delete", 6), Route::Delete, [this] { del(); }}};
+                 {MenuEntry::Delete, Route::Delete, [this] { del(); }}};
     for (const auto &[entry, by, edit] : edits) {
-        if (!entry)
-            continue;
-        disconnect(entry, &QAction::triggered, nullptr, nullptr);
-        connect(entry, &QAction::triggered, this, [this, by = by, edit = edit] { editBy(by, edit); });
+        if (QAction *action = LineEditInternals::menuEntry(menu, entry))
+            LineEditInternals::reroute(action, this, [this, by = by, edit = edit] { editBy(by, edit); });
     }
     if (undoAction) {
         const struct
         {
-            QAction *entry;
+            MenuEntry entry;
             QAction *window;
             bool available;
-        } entries[] = {{named("edit-undo", 0), undoAction, history->canUndo()},
-                       {named("edit-redo", 1), redoAction, history->canRedo()}};
+        } entries[] = {{MenuEntry::Undo, undoAction, history->canUndo()},
+                       {MenuEntry::Redo, redoAction, history->canRedo()}};
         for (const auto &[entry, window, available] : entries) {
-            if (!entry)
+            QAction *action = LineEditInternals::menuEntry(menu, entry);
+            if (!action)
                 continue;
-            disconnect(entry, &QAction::triggered, nullptr, nullptr);
-            entry->setEnabled(available);
-            connect(entry, &QAction::triggered, window, &QAction::trigger);
+            action->setEnabled(available);
+            LineEditInternals::reroute(action, window, [window = window] { window->trigger(); });
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -119,7 +119,6 @@ private:
     bool hadFocus = false;
     bool applyingPalette = false;
     std::optional<QColor> background;
-    QObject *lineControl = nullptr; // QLineEdit's own editing engine
     Describer describe;
     bool descriptionChangedWhileFocused = false;
     std::optional<Route> route;
