@@ -19,7 +19,6 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <limits>
@@ -212,33 +211,6 @@ void TEdit::editBy(Route by, const std::function<void()> &edit)
     edit();
 }
 
-void TEdit::setHistory(QUndoStack *stack, QAction *undo, QAction *redo)
-{
-    history = stack;
-    undoAction = undo;
-    redoAction = redo;
-}
-
-bool TEdit::isUndoKey(QKeyEvent *event) const
-{
-    const auto matches = [event](const QAction *action) {
-        return action && action->shortcuts().contains(QKeySequence(event->keyCombination()));
-    };
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
-        || matches(undoAction) || matches(redoAction);
-}
-
-// QLineEdit takes its undo keys for itself before any shortcut of the window sees them.
-bool TEdit::event(QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride && undoAction
-        && isUndoKey(static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
-    }
-    return QLineEdit::event(event);
-}
-
 void TEdit::setMarkedCharacters(const QList<CharacterRun> &runs)
 {
     if (runs.isEmpty() && marked.isEmpty())
@@ -348,11 +320,6 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // With a history of the window's, the undo keys never reach the field's own.
-    if (undoAction && isUndoKey(event)) {
-        event->accept();
-        return;
-    }
     const Route keyRoute = event->matches(QKeySequence::Paste) ? Route::Paste
         : event->matches(QKeySequence::Cut)                    ? Route::Cut
                                                                : Route::Typing;
@@ -410,22 +377,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
         if (QAction *action = LineEditInternals::menuEntry(menu, entry))
             LineEditInternals::reroute(action, this, [this, by = by, edit = edit] { editBy(by, edit); });
     }
-    if (undoAction) {
-        const struct
-        {
-            MenuEntry entry;
-            QAction *window;
-            bool available;
-        } entries[] = {{MenuEntry::Undo, undoAction, history->canUndo()},
-                       {MenuEntry::Redo, redoAction, history->canRedo()}};
-        for (const auto &[entry, window, available] : entries) {
-            QAction *action = LineEditInternals::menuEntry(menu, entry);
-            if (!action)
-                continue;
-            action->setEnabled(available);
-            LineEditInternals::reroute(action, window, [window = window] { window->trigger(); });
-        }
-    }
+    emit contextMenuOpening(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -11,7 +11,6 @@
 #include <functional>
 
 class QMenu;
-class QUndoStack;
 #include <optional>
 
 // A single-line field holding text of any length.
@@ -30,8 +29,6 @@ class QUndoStack;
 // - Shift+F10 opens the context menu at the caret, as the Menu key does.
 // - A screen reader hears it described by its describer, from the text of the moment, or as
 //   empty when it is.
-// - Given a history with its undo and redo actions, its undo keys and the Undo and Redo of
-//   its context menu act on that history, in place of the field's own.
 // - Marked characters are drawn underlined on a tint of the highlight colour; the text
 //   itself is untouched.
 
@@ -78,8 +75,6 @@ public:
     // Makes the edit as the user's by that route.
     void editBy(Route by, const std::function<void()> &edit);
 
-    void setHistory(QUndoStack *history, QAction *undo, QAction *redo);
-
     void setMarkedCharacters(const QList<CharacterRun> &runs);
     const QList<CharacterRun> &markedCharacters() const { return marked; }
 
@@ -89,9 +84,10 @@ public:
 
 signals:
     void OnClick(TObject *Sender);
+    // The context menu, made and about to open, for entries of others' to be put in or taken over.
+    void contextMenuOpening(QMenu *menu);
 
 protected:
-    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -111,7 +107,6 @@ private:
     void separateUndoStep();
     void applyPalette();
     void drawMarks();
-    bool isUndoKey(QKeyEvent *event) const;
 
     int userMaxLength = 0;
     bool hideSelection = true;
@@ -122,8 +117,5 @@ private:
     Describer describe;
     bool descriptionChangedWhileFocused = false;
     std::optional<Route> route;
-    QUndoStack *history = nullptr;
-    QAction *undoAction = nullptr;
-    QAction *redoAction = nullptr;
     QList<CharacterRun> marked;
 };
