@@ -6,7 +6,6 @@
 #include "controls/InsertionLimit.h"
 #include "controls/LineEditInternals.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -67,7 +66,6 @@ TEdit::TEdit(QWidget *parent)
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     applyPalette();
-    connect(this, &QLineEdit::textChanged, this, &TEdit::textChangedUnderneath);
 }
 
 // The whole text selected as the focus arrives, and the selection dropped as it leaves, are
@@ -90,25 +88,6 @@ void TEdit::setText(const QString &text)
     if (hasSelectedText())
         changeSelectionUnheard([this] { deselect(); });
     QLineEdit::setText(text);
-}
-
-QString TEdit::description() const
-{
-    if (text().isEmpty())
-        return tr("empty");
-    return describe ? describe() : QString();
-}
-
-// A screen reader keeps what it has read of a control until told it changed. While the field
-// has the focus that waits until it loses it: a new description of the focus is spoken.
-void TEdit::textChangedUnderneath()
-{
-    if (hasFocus()) {
-        descriptionChangedWhileFocused = true;
-        return;
-    }
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void TEdit::changeEvent(QEvent *event)
@@ -268,10 +247,6 @@ void TEdit::focusOutEvent(QFocusEvent *event)
                 setSelection(start, length);
         }
     });
-    if (descriptionChangedWhileFocused) {
-        descriptionChangedWhileFocused = false;
-        textChangedUnderneath();
-    }
 }
 
 void TEdit::mousePressEvent(QMouseEvent *event)

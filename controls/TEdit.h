@@ -27,8 +27,6 @@ class QMenu;
 //   when it changes.
 // - A text set by the program drops the selection silently.
 // - Shift+F10 opens the context menu at the caret, as the Menu key does.
-// - A screen reader hears it described by its describer, from the text of the moment, or as
-//   empty when it is.
 // - Marked characters are drawn underlined on a tint of the highlight colour; the text
 //   itself is untouched.
 
@@ -78,9 +76,6 @@ public:
     void setMarkedCharacters(const QList<CharacterRun> &runs);
     const QList<CharacterRun> &markedCharacters() const { return marked; }
 
-    using Describer = std::function<QString()>;
-    void setDescriber(Describer describer) { describe = std::move(describer); }
-    QString description() const;
 
 signals:
     void OnClick(TObject *Sender);
@@ -100,7 +95,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    void textChangedUnderneath();
     template<typename Change>
     void changeSelectionUnheard(Change change);
     qsizetype roomFor(qsizetype replaced) const;
@@ -114,8 +108,6 @@ private:
     bool hadFocus = false;
     bool applyingPalette = false;
     std::optional<QColor> background;
-    Describer describe;
-    bool descriptionChangedWhileFocused = false;
     std::optional<Route> route;
     QList<CharacterRun> marked;
 };
