@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTextCharFormat>
 
 #include <algorithm>
 #include <limits>
@@ -139,8 +138,6 @@ void TEdit::applyPalette()
         colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
     }
     setPalette(colours);
-    if (!marked.isEmpty())
-        drawMarks();
 }
 
 qsizetype TEdit::roomFor(qsizetype replaced) const
@@ -190,31 +187,12 @@ void TEdit::editBy(Route by, const std::function<void()> &edit)
     edit();
 }
 
-void TEdit::setMarkedCharacters(const QList<CharacterRun> &runs)
+void TEdit::setTextFormats(const QList<QTextLayout::FormatRange> &formats)
 {
-    if (runs.isEmpty() && marked.isEmpty())
-        return;
-    marked = runs;
-    drawMarks();
-}
-
-void TEdit::drawMarks()
-{
-    QTextCharFormat mark;
-    const QPalette &colours = palette();
-    QColor tint = colours.color(QPalette::Highlight);
-    tint.setAlphaF(0.3f);
-    mark.setBackground(tint);
-    mark.setFontUnderline(true);
-    mark.setUnderlineColor(colours.color(QPalette::Text));
-    QList<QTextLayout::FormatRange> formats;
-    formats.reserve(marked.size());
-    for (const auto &run : std::as_const(marked))
-        formats.append({int(run.start), int(run.length), mark});
-    QInputMethodEvent marks = LineEditInternals::formatsOnly(formats, cursorPosition());
+    QInputMethodEvent formatsOnly = LineEditInternals::formatsOnly(formats, cursorPosition());
     {
         const QSignalBlocker unheard(LineEditInternals::editingEngine(this));
-        QLineEdit::inputMethodEvent(&marks);
+        QLineEdit::inputMethodEvent(&formatsOnly);
     }
     update();
 }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QList>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -27,16 +28,7 @@ class QMenu;
 //   when it changes.
 // - A text set by the program drops the selection silently.
 // - Shift+F10 opens the context menu at the caret, as the Menu key does.
-// - Marked characters are drawn underlined on a tint of the highlight colour; the text
-//   itself is untouched.
-
-// Characters of a text, from `start`, `length` of them.
-struct CharacterRun
-{
-    qsizetype start = 0;
-    qsizetype length = 0;
-    friend bool operator==(const CharacterRun &, const CharacterRun &) = default;
-};
+// - Formats can be drawn over stretches of its text, the text itself untouched.
 
 class TEdit : public QLineEdit
 {
@@ -73,8 +65,8 @@ public:
     // Makes the edit as the user's by that route.
     void editBy(Route by, const std::function<void()> &edit);
 
-    void setMarkedCharacters(const QList<CharacterRun> &runs);
-    const QList<CharacterRun> &markedCharacters() const { return marked; }
+    // Drawn until replaced; none takes them away.
+    void setTextFormats(const QList<QTextLayout::FormatRange> &formats);
 
 
 signals:
@@ -100,7 +92,6 @@ private:
     qsizetype roomFor(qsizetype replaced) const;
     void separateUndoStep();
     void applyPalette();
-    void drawMarks();
 
     int userMaxLength = 0;
     bool hideSelection = true;
@@ -109,5 +100,4 @@ private:
     bool applyingPalette = false;
     std::optional<QColor> background;
     std::optional<Route> route;
-    QList<CharacterRun> marked;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
+#include "history/ChangeMarks.h"
 #include "history/ChangedCharacters.h"
 #include "history/PanelHistory.h"
 #include "panel/Unit1.h"
@@ -744,23 +745,23 @@ void tst_History::changedBitsMarked()
     TEdit *b = field(form.get(), "nmeBreg");
     b->setText("00001111");
     pressing("btnIncB", Qt::Key_Space)(form.get());
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 5}}));
     QCOMPARE(b->text(), "00010000");
     QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Value), "00010000");
 
     pressing("RESET")(form.get());
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 1}}));
-    QCOMPARE(field(form.get(), "nmeCreg")->markedCharacters(), Runs{});
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 1}}));
+    QCOMPARE(form->history()->marks()->of(field(form.get(), "nmeCreg")), Runs{});
     press(undoKey);
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 1}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 1}}));
     press(undoKey);
     QCOMPARE(b->text(), "00001111");
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 5}}));
     press(redoKey);
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 5}}));
 
     typeInto(form.get(), "nmeCreg", "1");
-    QCOMPARE(b->markedCharacters(), Runs{});
+    QCOMPARE(form->history()->marks()->of(b), Runs{});
 }
 
 // D holds 10101010; Home, Delete, Ctrl+Z: the one character that came back is marked, and
@@ -776,10 +777,10 @@ void tst_History::undoneDeletionMarksItsCharacter()
     QCOMPARE(d->text(), "0101010");
     press(undoKey);
     QCOMPARE(d->text(), "10101010");
-    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+    QCOMPARE(form->history()->marks()->of(d), (Runs{{0, 1}}));
     press(redoKey);
     QCOMPARE(d->text(), "0101010");
-    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+    QCOMPARE(form->history()->marks()->of(d), (Runs{{0, 1}}));
 }
 
 void tst_History::caretWhereTheChangeWas_data()
@@ -828,8 +829,8 @@ void tst_History::caretWhereTheChangeWas()
     QCOMPARE(b->cursorPosition(), undoneCaret);
     // The marks stay on their characters as the caret moves.
     const QImage drawn = b->grab().toImage();
-    b->setMarkedCharacters({});
-    b->setMarkedCharacters(::changedCharacters(changed, start));
+    form->history()->marks()->mark(b, {});
+    form->history()->marks()->mark(b, ::changedCharacters(changed, start));
     QCOMPARE(b->grab().toImage(), drawn);
     press(redoKey);
     QCOMPARE(b->text(), changed);
@@ -860,10 +861,10 @@ void tst_History::marksLeaveTheFieldsAStepLeftAlone()
     TEdit *b = field(form.get(), "nmeBreg");
     b->setText("00001111");
     pressing("btnIncB", Qt::Key_Space)(form.get());
-    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
     step(form.get());
     for (const QString &name : registerFieldNames()) {
-        const bool marked = !field(form.get(), name)->markedCharacters().isEmpty();
+        const bool marked = !form->history()->marks()->of(field(form.get(), name)).isEmpty();
         QVERIFY2(marked == (name == changed), qPrintable(name));
     }
 }
@@ -882,7 +883,7 @@ void tst_History::marksDrawn()
     form->findChild<QWidget *>("RESET")->setFocus();
     b->setText("00010000");
     const QImage plain = b->grab().toImage();
-    b->setMarkedCharacters({{3, 5}});
+    form->history()->marks()->mark(b, {{3, 5}});
     const QImage marked = b->grab().toImage();
     QCOMPARE(marked.size(), plain.size());
     const auto columnsDiffer = [&](int from, int to) {
@@ -896,7 +897,7 @@ void tst_History::marksDrawn()
     };
     QVERIFY(!columnsDiffer(0, std::max(textStart, markStart - 2)));
     QVERIFY(columnsDiffer(markStart, textEnd));
-    b->setMarkedCharacters({});
+    form->history()->marks()->mark(b, {});
     QCOMPARE(b->grab().toImage(), plain);
 }
 
@@ -924,11 +925,11 @@ void tst_History::marksWithTheText()
     field(form.get(), "nmePC")->setText(programCounter);
     pressing("Apply_PC_to_Address")(form.get());
     QCOMPARE(addressLines->text(), programCounter);
-    QCOMPARE(addressLines->markedCharacters(), marks);
+    QCOMPARE(form->history()->marks()->of(addressLines), marks);
     const QImage written = addressLines->grab().toImage();
-    addressLines->setMarkedCharacters({});
+    form->history()->marks()->mark(addressLines, {});
     QVERIFY(addressLines->grab().toImage() != written);
-    addressLines->setMarkedCharacters(marks);
+    form->history()->marks()->mark(addressLines, marks);
     QCOMPARE(addressLines->grab().toImage(), written);
 }
 
