@@ -14,53 +14,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// A new application palette (a colour scheme switched while the program runs) is told to
-// the application object, and in Qt 6.4 to no widget that has colours of its own; each
-// field is told here, as a change of its palette.
-class PaletteWatch : public QObject
-{
-public:
-    static void installOnce()
-    {
-        static QPointer<PaletteWatch> watch;
-        if (!watch && QCoreApplication::instance()) {
-            watch = new PaletteWatch;
-            QCoreApplication::instance()->installEventFilter(watch);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
-            QEvent changed(QEvent::PaletteChange);
-            for (QWidget *widget : QApplication::allWidgets()) {
-                if (qobject_cast<TEdit *>(widget))
-                    QCoreApplication::sendEvent(widget, &changed);
-            }
-        }
-        return false;
-    }
-
-private:
-    PaletteWatch() : QObject(QCoreApplication::instance()) {}
-};
-
-} // namespace
-
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    PaletteWatch::installOnce();
     setStyle(ClassicMetricsStyle::instance());
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
@@ -121,23 +83,30 @@ void TEdit::setColor(const QColor &color)
 
 // Qt keeps the selection when the window loses activation and paints it with the inactive
 // colours; a hidden selection is painted there in the field's own colours instead, so it
-// comes back untouched when the window is active again.
+// comes back untouched when the window is active again. Only the roles changed here are the
+// field's own: the rest follow the application's palette, and a new one (a colour scheme
+// switched while the program runs) reaches the field as a change of its palette.
 void TEdit::applyPalette()
 {
     const QScopedValueRollback applying(applyingPalette, true);
-    QPalette colours = QApplication::palette(this);
+    const QPalette scheme = QApplication::palette(this);
+    QPalette own;
     if (background) {
         // A field of its own colour keeps the scheme's text where it is readable there.
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            colours.setColor(group, QPalette::Base, *background);
-            colours.setColor(group, QPalette::Text, Contrast::readableOn(*background, colours.color(group, QPalette::Text)));
+            own.setColor(group, QPalette::Base, *background);
+            own.setColor(group, QPalette::Text, Contrast::readableOn(*background, scheme.color(group, QPalette::Text)));
         }
     }
     if (hideSelection) {
-        colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Inactive, QPalette::Base));
-        colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
+        const auto inactive = [&](QPalette::ColorRole role) {
+            return own.isBrushSet(QPalette::Inactive, role) ? own.color(QPalette::Inactive, role)
+                                                            : scheme.color(QPalette::Inactive, role);
+        };
+        own.setColor(QPalette::Inactive, QPalette::Highlight, inactive(QPalette::Base));
+        own.setColor(QPalette::Inactive, QPalette::HighlightedText, inactive(QPalette::Text));
     }
-    setPalette(colours);
+    setPalette(own);
 }
 
 qsizetype TEdit::roomFor(qsizetype replaced) const

@@ -377,7 +377,8 @@ void tst_Editing::hiddenSelectionFollowsPaletteChange()
     QApplication::setPalette(dark);
     const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
 
-    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0x20, 0x20, 0x30));
+    // Qt hands a new application palette on to the widgets from the event loop.
+    QTRY_COMPARE(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0x20, 0x20, 0x30));
     QCOMPARE(edit->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0x20, 0x20, 0x30));
     QCOMPARE(edit->palette().color(QPalette::Inactive, QPalette::HighlightedText), QColor(0xe0, 0xe0, 0xd0));
     QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Highlight), QColor(0x40, 0x80, 0xc0));
