@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TApplication.h"
 
-#include "accessibility/AccessibleFactory.h"
+#include "app/Bootstrap.h"
 #include "app/BrokenDisplay.h"
 #include "app/FatalExit.h"
 #include "app/SessionBus.h"
 #include "app/TerminationSignal.h"
 #include "appearance/DesktopColorScheme.h"
 #include "desktop/ApplicationIcon.h"
-#include "desktop/CaretBlink.h"
 
 #include <QByteArray>
 #include <QList>
@@ -71,8 +70,7 @@ TApplication::TApplication(int &argc, char **argv)
     }
     endInOneLineWhenTheDisplayBreaks();
     closeWindowsOnTerminationSignal();
-    installAccessibleInterfaces();
-    CaretBlink::install();
+    bootstrap(*application);
     colorScheme = new DesktopColorScheme(arguments, application.get());
 }
 

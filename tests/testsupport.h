@@ -10,6 +10,20 @@
 
 #include <utility>
 
+#include "app/Bootstrap.h"
+
+// QTEST_MAIN with the application set up as the program's main() sets it up.
+#define PROGRAM_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        QApplication application(argc, argv); \
+        application.setAttribute(Qt::AA_Use96Dpi, true); \
+        bootstrap(application); \
+        TestObject test; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&test, argc, argv); \
+    }
+
 // The thirteen register fields with their widths, as the panel must show them; written out
 // here, apart from the program's own table, so that the tests check that table.
 inline const QList<std::pair<QString, int>> registerFieldWidths{

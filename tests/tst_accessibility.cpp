@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "panel/Unit1.h"
 #include "tests/testsupport.h"
@@ -17,7 +16,6 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -48,11 +46,6 @@ private:
 };
 
 // As the application does when it starts.
-void tst_Accessibility::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_Accessibility::init()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
@@ -345,5 +338,5 @@ void tst_Accessibility::resultsAnnounced()
     QCOMPARE(QApplication::focusWidget(), widget);
 }
 
-QTEST_MAIN(tst_Accessibility)
+PROGRAM_TEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

@@ -286,5 +286,5 @@ void tst_Appearance::noBusMeansLightAtOnce()
     QCOMPARE(QApplication::palette().color(QPalette::Window), schemePalette(ColorScheme::Light).color(QPalette::Window));
 }
 
-QTEST_MAIN(tst_Appearance)
+PROGRAM_TEST_MAIN(tst_Appearance)
 #include "tst_appearance.moc"

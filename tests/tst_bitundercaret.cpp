@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "panel/BinaryNumber.h"
@@ -45,7 +44,6 @@ class tst_BitUnderCaret : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -65,11 +63,6 @@ private:
 
     std::unique_ptr<TForm1> form;
 };
-
-void tst_BitUnderCaret::initTestCase()
-{
-    installAccessibleInterfaces();
-}
 
 void tst_BitUnderCaret::init()
 {
@@ -309,5 +302,5 @@ void tst_BitUnderCaret::hintFollowsTheCaret()
     QVERIFY(QToolTip::text().contains("bit 4<br>"));
 }
 
-QTEST_MAIN(tst_BitUnderCaret)
+PROGRAM_TEST_MAIN(tst_BitUnderCaret)
 #include "tst_bitundercaret.moc"

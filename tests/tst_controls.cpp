@@ -418,5 +418,5 @@ void tst_Controls::labelFitsCaption()
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
 }
 
-QTEST_MAIN(tst_Controls)
+PROGRAM_TEST_MAIN(tst_Controls)
 #include "tst_controls.moc"

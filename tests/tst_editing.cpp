@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "controls/TEdit.h"
 #include "desktop/CaretBlink.h"
 #include "tests/testsupport.h"
@@ -71,7 +70,6 @@ class tst_Editing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -93,12 +91,6 @@ private:
 };
 
 // As the application does when it starts.
-void tst_Editing::initTestCase()
-{
-    installAccessibleInterfaces();
-    CaretBlink::install();
-}
-
 void tst_Editing::init()
 {
     // Every warning fails, but the offscreen platform's about the context menu's grabs.
@@ -437,5 +429,5 @@ void tst_Editing::copyDragInsideKeepsLimit()
     QCOMPARE(edit->text(), QStringLiteral("1111000011110011"));
 }
 
-QTEST_MAIN(tst_Editing)
+PROGRAM_TEST_MAIN(tst_Editing)
 #include "tst_editing.moc"

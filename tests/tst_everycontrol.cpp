@@ -281,5 +281,5 @@ void tst_EveryControl::registerHintOfAMebibyte()
         QVERIFY2(line.size() <= 100, qPrintable(line));
 }
 
-QTEST_MAIN(tst_EveryControl)
+PROGRAM_TEST_MAIN(tst_EveryControl)
 #include "tst_everycontrol.moc"

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "history/ChangeMarks.h"
 #include "history/ChangedCharacters.h"
@@ -115,7 +114,6 @@ class tst_History : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -166,11 +164,6 @@ private:
 };
 
 // The program's own interfaces, as a screen reader meets them.
-void tst_History::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_History::init()
 {
     // Every warning fails, but the offscreen platform's about a context menu's or tip's grabs.
@@ -1221,5 +1214,5 @@ void tst_History::shownHintFollowsTheText()
     QToolTip::hideText();
 }
 
-QTEST_MAIN(tst_History)
+PROGRAM_TEST_MAIN(tst_History)
 #include "tst_history.moc"

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "panel/Unit1.h"
@@ -29,7 +28,6 @@ class tst_Overwrite : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -50,11 +48,6 @@ private:
 
     std::unique_ptr<TForm1> form;
 };
-
-void tst_Overwrite::initTestCase()
-{
-    installAccessibleInterfaces();
-}
 
 void tst_Overwrite::init()
 {
@@ -222,5 +215,5 @@ void tst_Overwrite::blockCaret()
     QCOMPARE(b->inputMethodQuery(Qt::ImCursorRectangle).toRect().width(), thin);
 }
 
-QTEST_MAIN(tst_Overwrite)
+PROGRAM_TEST_MAIN(tst_Overwrite)
 #include "tst_overwrite.moc"

@@ -516,5 +516,5 @@ void tst_Panel::placementStandsWithoutFrame()
     QCOMPARE(placement->state(), WindowPlacement::State::Standing);
 }
 
-QTEST_MAIN(tst_Panel)
+PROGRAM_TEST_MAIN(tst_Panel)
 #include "tst_panel.moc"

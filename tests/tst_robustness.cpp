@@ -264,5 +264,5 @@ void tst_Robustness::monkey()
         QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
 }
 
-QTEST_MAIN(tst_Robustness)
+PROGRAM_TEST_MAIN(tst_Robustness)
 #include "tst_robustness.moc"

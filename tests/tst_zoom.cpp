@@ -579,5 +579,5 @@ void tst_Zoom::fitsTheWorkArea()
     QCOMPARE(fittedIntoWorkArea(outer, area), fitted);
 }
 
-QTEST_MAIN(tst_Zoom)
+PROGRAM_TEST_MAIN(tst_Zoom)
 #include "tst_zoom.moc"
