@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "accessibility/Announcer.h"
+#include "controls/TEdit.h"
+
+#include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -56,4 +62,38 @@ inline QWidget *shownTip()
             return widget;
     }
     return nullptr;
+}
+
+// Fails the test at every Qt warning but those that only describe the machine it runs on: the
+// offscreen platform's about a popup raising itself or grabbing the keyboard, and the text
+// engine's, indented, about a script that no installed font can shape. Called in init().
+inline void failOnUnexpectedWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(
+        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$|.*OpenType support missing))"));
+}
+
+inline TEdit *field(const QWidget *form, const QString &name)
+{
+    return form->findChild<TEdit *>(name);
+}
+
+// Each register field's text, by the field's name.
+using Texts = QHash<QString, QString>;
+
+inline Texts fieldTexts(const QWidget *form)
+{
+    Texts texts;
+    for (const auto &[name, width] : registerFieldWidths) {
+        const TEdit *edit = field(form, name);
+        texts.insert(name, edit ? edit->text() : QStringLiteral("<missing>"));
+    }
+    return texts;
+}
+
+// What the window last told a screen reader, through its announcer.
+inline QString announced(const QWidget &form)
+{
+    auto *announcer = form.findChild<Announcer *>();
+    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
 }

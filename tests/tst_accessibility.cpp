@@ -48,7 +48,7 @@ private:
 // As the application does when it starts.
 void tst_Accessibility::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
 }
 

@@ -75,7 +75,7 @@ private:
 
 void tst_Appearance::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     original = QApplication::palette();
 }
 

@@ -66,9 +66,7 @@ private:
 
 void tst_BitUnderCaret::init()
 {
-    // Every warning fails, but the offscreen platform's about a tip's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
     // The panel makes its notification at the first thing it says.

@@ -51,7 +51,7 @@ private:
 
 void tst_Controls::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     window = std::make_unique<QWidget>();
     window->resize(400, 300);
 }

@@ -98,7 +98,7 @@ private:
 
 void tst_EditableText::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     window = std::make_unique<QWidget>();
     window->resize(400, 100);
     limited = new TEdit(window.get());

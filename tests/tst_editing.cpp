@@ -93,9 +93,7 @@ private:
 // As the application does when it starts.
 void tst_Editing::init()
 {
-    // Every warning fails, but the offscreen platform's about the context menu's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     window = std::make_unique<QWidget>();
     window->resize(300, 100);
     edit = new TEdit(window.get());

@@ -15,12 +15,6 @@
 
 namespace {
 
-QString announced(const TForm1 &form)
-{
-    auto *announcer = form.findChild<Announcer *>();
-    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
-}
-
 } // namespace
 
 class tst_Overwrite : public QObject
@@ -51,9 +45,7 @@ private:
 
 void tst_Overwrite::init()
 {
-    // Every warning fails, but the offscreen platform's about a tip's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
 }

@@ -89,7 +89,7 @@ void tst_SettingsPortal::cleanupTestCase()
 
 void tst_SettingsPortal::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
 }
 
 // The first window waits for the portal's answer only so long; the call itself would wait

@@ -60,7 +60,7 @@ private:
 
 void tst_WindowIcon::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
     QApplication::setWindowIcon(QIcon());
