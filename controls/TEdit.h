@@ -10,9 +10,9 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
-#include <optional>
 
 // A single-line field holding text of any length.
 // - OnClick is raised by every left click inside it, the one that places the caret included.
@@ -67,7 +67,6 @@ public:
 
     // Drawn until replaced; none takes them away.
     void setTextFormats(const QList<QTextLayout::FormatRange> &formats);
-
 
 signals:
     void OnClick(TObject *Sender);
