@@ -55,9 +55,5 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
 
 void installAccessibleInterfaces()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(programAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QAccessible::installFactory(programAccessible);
 }

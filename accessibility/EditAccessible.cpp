@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility/EditAccessible.h"
 
+#include "accessibility/FieldDescription.h"
 #include "controls/TEdit.h"
 
 #include <QFontMetrics>
@@ -53,7 +54,7 @@ QString EditAccessible::text(QAccessible::Text kind) const
     if (kind == QAccessible::Value)
         return edit()->text();
     if (kind == QAccessible::Description && edit()->accessibleDescription().isEmpty())
-        return edit()->description();
+        return FieldDescription::of(edit());
     return QAccessibleWidget::text(kind);
 }
 

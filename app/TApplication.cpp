@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TApplication.h"
 
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/AtSpiWarnings.h"
+#include "app/Bootstrap.h"
 #include "app/BrokenDisplay.h"
 #include "app/FatalExit.h"
 #include "app/SessionBus.h"
 #include "app/TerminationSignal.h"
 #include "appearance/DesktopColorScheme.h"
 #include "desktop/ApplicationIcon.h"
-#include "desktop/CaretBlink.h"
 #include "desktop/PlatformChoice.h"
 #include "translations/ProgramLanguage.h"
 
@@ -80,9 +79,8 @@ TApplication::TApplication(int &argc, char **argv)
     }
     endInOneLineWhenTheDisplayBreaks();
     closeWindowsOnTerminationSignal();
-    installAccessibleInterfaces();
+    bootstrap(*application);
     dropUnknownApplicationMethodWarnings();
-    CaretBlink::install();
     colorScheme = new DesktopColorScheme(arguments, application.get());
 }
 

@@ -57,7 +57,7 @@ void takeBitsOff(TForm1 *form)
     for (TEdit *field : form->findChildren<TEdit *>()) {
         qDeleteAll(field->findChildren<BitUnderCaret *>(QString(), Qt::FindDirectChildrenOnly));
         qDeleteAll(field->findChildren<NibbleGroups *>(QString(), Qt::FindDirectChildrenOnly));
-        field->setLayoutFormats({});
+        field->setTextFormats(TEdit::FormatLayer::NibbleGaps, {});
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each command of the panel against its floor: the same number of bare QLineEdit::setText
 // calls with the same texts, on the start texts and on 1 KiB, 64 KiB and 1 MiB texts.
+#include "app/Bootstrap.h"
 #include "panel/Unit1.h"
 #include "tests/testsupport.h"
 
@@ -147,6 +148,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bootstrap(application);
     for (const auto &command : commands) {
         for (const qsizetype size : {qsizetype(0), qsizetype(1) << 10, qsizetype(1) << 16, qsizetype(1) << 20}) {
             for (const bool floor : {false, true}) {

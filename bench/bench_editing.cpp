@@ -4,6 +4,7 @@
 // field costs once the caret has stopped blinking. Prints JSON.
 
 #include "controls/TEdit.h"
+#include "app/Bootstrap.h"
 #include "desktop/CaretBlink.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
     for (const qsizetype size : sizes)
         stockIdle.push_back(idleCpuPercent<StockEdit>(size));
 
-    CaretBlink::install();
+    bootstrap(application);
     CaretBlink::instance()->setTimeout(blinkTimeoutMs);
     std::printf("{\"rows\": [\n");
     for (std::size_t i = 0; i < std::size(sizes); ++i) {

@@ -4,6 +4,7 @@
 // and against the floor of writing those texts into bare line edits; the heap after 1000
 // steps over the start texts. Prints JSON.
 
+#include "app/Bootstrap.h"
 #include "history/PanelHistory.h"
 #include "panel/Unit1.h"
 
@@ -171,6 +172,7 @@ std::pair<qsizetype, qsizetype> heapAfterThousandSteps()
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    bootstrap(application);
     // "--keystrokes with" or "--keystrokes without": the keystrokes alone, for an instruction
     // count under callgrind, which the machine's noise does not touch.
     if (argc == 3 && qstrcmp(argv[1], "--keystrokes") == 0) {

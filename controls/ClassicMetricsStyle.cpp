@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -40,14 +39,14 @@ QColor indicatorOutline(const QPalette &palette)
 
 } // namespace
 
+ClassicMetricsStyle::ClassicMetricsStyle(QObject *application)
+{
+    setParent(application);
+}
+
 QStyle *ClassicMetricsStyle::instance()
 {
-    static QPointer<ClassicMetricsStyle> style;
-    if (!style) {
-        style = new ClassicMetricsStyle;
-        style->setParent(qApp);
-    }
-    return style;
+    return qApp->findChild<ClassicMetricsStyle *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 int ClassicMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,

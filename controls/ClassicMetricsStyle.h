@@ -13,7 +13,9 @@ class ClassicMetricsStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    // One instance, shared by the controls and owned by the application.
+    // Made once for the application (app/Bootstrap.h), which owns it.
+    explicit ClassicMetricsStyle(QObject *application);
+    // The one the application owns, shared by the controls.
     static QStyle *instance();
     static constexpr const char *scaleProperty = "controlScale";
     // A field with this property true draws its caret as a block a digit wide.
@@ -25,7 +27,4 @@ public:
                        const QWidget *widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget) const override;
-
-private:
-    ClassicMetricsStyle() = default;
 };

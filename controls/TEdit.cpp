@@ -4,8 +4,8 @@
 #include "appearance/Contrast.h"
 #include "controls/ClassicMetricsStyle.h"
 #include "controls/InsertionLimit.h"
+#include "controls/LineEditInternals.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,76 +14,30 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTextCharFormat>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// A new application palette (a colour scheme switched while the program runs) is told to
-// the application object, and in Qt 6.4 to no widget that has colours of its own; each
-// field is told here, as a change of its palette.
-class PaletteWatch : public QObject
-{
-public:
-    static void installOnce()
-    {
-        static QPointer<PaletteWatch> watch;
-        if (!watch && QCoreApplication::instance()) {
-            watch = new PaletteWatch;
-            QCoreApplication::instance()->installEventFilter(watch);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
-            QEvent changed(QEvent::PaletteChange);
-            for (QWidget *widget : QApplication::allWidgets()) {
-                if (qobject_cast<TEdit *>(widget))
-                    QCoreApplication::sendEvent(widget, &changed);
-            }
-        }
-        return false;
-    }
-
-private:
-    PaletteWatch() : QObject(QCoreApplication::instance()) {}
-};
-
-} // namespace
-
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    PaletteWatch::installOnce();
     setStyle(ClassicMetricsStyle::instance());
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     applyPalette();
-    connect(this, &QLineEdit::textChanged, this, &TEdit::textChangedUnderneath);
-    for (auto *child : children()) {
-        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
-            lineControl = child;
-    }
 }
 
 // The whole text selected as the focus arrives, and the selection dropped as it leaves, are
 // part of moving the focus: a screen reader told of them says "selected" before it names the
 // field and "unselected" after it has left. QLineEdit tells of every selection change through
 // its editing engine's signal, so that is held while these change it; the focus readout says
-// what is selected. The engine is private (Qt 6.4 to 6.8 have no public way): it is found by
-// its class name.
+// what is selected.
 template<typename Change>
 void TEdit::changeSelectionUnheard(Change change)
 {
-    const QSignalBlocker unheard(lineControl);
+    const QSignalBlocker unheard(LineEditInternals::editingEngine(this));
     change();
     update();
 }
@@ -95,25 +49,6 @@ void TEdit::setText(const QString &text)
     if (hasSelectedText())
         changeSelectionUnheard([this] { deselect(); });
     QLineEdit::setText(text);
-}
-
-QString TEdit::description() const
-{
-    if (text().isEmpty())
-        return tr("empty");
-    return describe ? describe() : QString();
-}
-
-// A screen reader keeps what it has read of a control until told it changed. While the field
-// has the focus that waits until it loses it: a new description of the focus is spoken.
-void TEdit::textChangedUnderneath()
-{
-    if (hasFocus()) {
-        descriptionChangedWhileFocused = true;
-        return;
-    }
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void TEdit::changeEvent(QEvent *event)
@@ -148,25 +83,30 @@ void TEdit::setColor(const QColor &color)
 
 // Qt keeps the selection when the window loses activation and paints it with the inactive
 // colours; a hidden selection is painted there in the field's own colours instead, so it
-// comes back untouched when the window is active again.
+// comes back untouched when the window is active again. Only the roles changed here are the
+// field's own: the rest follow the application's palette, and a new one (a colour scheme
+// switched while the program runs) reaches the field as a change of its palette.
 void TEdit::applyPalette()
 {
     const QScopedValueRollback applying(applyingPalette, true);
-    QPalette colours = QApplication::palette(this);
+    const QPalette scheme = QApplication::palette(this);
+    QPalette own;
     if (background) {
         // A field of its own colour keeps the scheme's text where it is readable there.
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            colours.setColor(group, QPalette::Base, *background);
-            colours.setColor(group, QPalette::Text, Contrast::readableOn(*background, colours.color(group, QPalette::Text)));
+            own.setColor(group, QPalette::Base, *background);
+            own.setColor(group, QPalette::Text, Contrast::readableOn(*background, scheme.color(group, QPalette::Text)));
         }
     }
     if (hideSelection) {
-        colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Inactive, QPalette::Base));
-        colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
+        const auto inactive = [&](QPalette::ColorRole role) {
+            return own.isBrushSet(QPalette::Inactive, role) ? own.color(QPalette::Inactive, role)
+                                                            : scheme.color(QPalette::Inactive, role);
+        };
+        own.setColor(QPalette::Inactive, QPalette::Highlight, inactive(QPalette::Base));
+        own.setColor(QPalette::Inactive, QPalette::HighlightedText, inactive(QPalette::Text));
     }
-    setPalette(colours);
-    if (!marked.isEmpty())
-        drawMarks();
+    setPalette(own);
 }
 
 qsizetype TEdit::roomFor(qsizetype replaced) const
@@ -216,69 +156,18 @@ void TEdit::editBy(Route by, const std::function<void()> &edit)
     edit();
 }
 
-void TEdit::setHistory(QUndoStack *stack, QAction *undo, QAction *redo)
+void TEdit::setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats)
 {
-    history = stack;
-    undoAction = undo;
-    redoAction = redo;
-}
-
-bool TEdit::isUndoKey(QKeyEvent *event) const
-{
-    const auto matches = [event](const QAction *action) {
-        return action && action->shortcuts().contains(QKeySequence(event->keyCombination()));
-    };
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
-        || matches(undoAction) || matches(redoAction);
-}
-
-// QLineEdit takes its undo keys for itself before any shortcut of the window sees them.
-bool TEdit::event(QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride && undoAction
-        && isUndoKey(static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
-    }
-    return QLineEdit::event(event);
-}
-
-void TEdit::setMarkedCharacters(const QList<CharacterRun> &runs)
-{
-    if (runs.isEmpty() && marked.isEmpty())
+    if (formats.isEmpty() && formatLayers[layer].isEmpty())
         return;
-    marked = runs;
-    drawMarks();
-}
-
-void TEdit::setLayoutFormats(const QList<QTextLayout::FormatRange> &formats)
-{
-    layoutFormats = formats;
-    drawMarks();
-}
-
-// QLineEdit draws formats only for an input method's text, placed from the caret: an event
-// with no text to commit or compose sets them alone.
-void TEdit::drawMarks()
-{
-    QTextCharFormat mark;
-    const QPalette &colours = palette();
-    QColor tint = colours.color(QPalette::Highlight);
-    tint.setAlphaF(0.3f);
-    mark.setBackground(tint);
-    mark.setFontUnderline(true);
-    mark.setUnderlineColor(colours.color(QPalette::Text));
-    QList<QInputMethodEvent::Attribute> formats;
-    formats.reserve(marked.size() + layoutFormats.size());
-    const qsizetype caret = cursorPosition();
-    for (const auto &run : std::as_const(marked))
-        formats.append({QInputMethodEvent::TextFormat, int(run.start - caret), int(run.length), mark});
-    for (const auto &run : std::as_const(layoutFormats))
-        formats.append({QInputMethodEvent::TextFormat, int(run.start - caret), int(run.length), run.format});
-    QInputMethodEvent marks(QString(), formats);
+    formatLayers[layer] = formats;
+    QList<QTextLayout::FormatRange> drawn;
+    for (const auto &[ignored, own] : formatLayers)
+        drawn += own;
+    QInputMethodEvent formatsOnly = LineEditInternals::formatsOnly(drawn, cursorPosition());
     {
-        const QSignalBlocker unheard(lineControl);
-        QLineEdit::inputMethodEvent(&marks);
+        const QSignalBlocker unheard(LineEditInternals::editingEngine(this));
+        QLineEdit::inputMethodEvent(&formatsOnly);
     }
     update();
 }
@@ -311,10 +200,6 @@ void TEdit::focusOutEvent(QFocusEvent *event)
                 setSelection(start, length);
         }
     });
-    if (descriptionChangedWhileFocused) {
-        descriptionChangedWhileFocused = false;
-        textChangedUnderneath();
-    }
 }
 
 void TEdit::mousePressEvent(QMouseEvent *event)
@@ -363,11 +248,6 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // With a history of the window's, the undo keys never reach the field's own.
-    if (undoAction && isUndoKey(event)) {
-        event->accept();
-        return;
-    }
     const Route keyRoute = event->matches(QKeySequence::Paste) ? Route::Paste
         : event->matches(QKeySequence::Cut)                    ? Route::Cut
                                                                : Route::Typing;
@@ -406,49 +286,26 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     if (!menu)
         return;
-    // Qt 6.4 names none of the menu's actions; later versions name them, and place them
-    // alike: Undo, Redo, a separator, Cut, Copy, Paste, Delete.
-    const QList<QAction *> actions = menu->actions();
-    const auto named = [&](const char *name, qsizetype place) {
-        QAction *found = menu->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        return found ? found : actions.value(place);
-    };
+    using LineEditInternals::MenuEntry;
     // The edits of the menu, made again by their routes (a paste within the limit).
     const struct
     {
-        QAction *entry;
+        MenuEntry entry;
         Route route;
         std::function<void()> edit;
-    } edits[] = {{named("edit-cut", 3), Route::Cut, [this] { cut(); }},
-                 {named("edit-paste", 5), Route::Paste, [this] {
+    } edits[] = {{MenuEntry::Cut, Route::Cut, [this] { cut(); }},
+                 {MenuEntry::Paste, Route::Paste, [this] {
                       if (userMaxLength > 0)
                           pasteWithinLimit();
                       else
                           paste();
                   }},
-                 {named("edit-delete", 6), Route::Delete, [this] { del(); }}};
+                 {MenuEntry::Delete, Route::Delete, [this] { del(); }}};
     for (const auto &[entry, by, edit] : edits) {
-        if (!entry)
-            continue;
-        disconnect(entry, &QAction::triggered, nullptr, nullptr);
-        connect(entry, &QAction::triggered, this, [this, by = by, edit = edit] { editBy(by, edit); });
+        if (QAction *action = LineEditInternals::menuEntry(menu, entry))
+            LineEditInternals::reroute(action, this, [this, by = by, edit = edit] { editBy(by, edit); });
     }
-    if (undoAction) {
-        const struct
-        {
-            QAction *entry;
-            QAction *window;
-            bool available;
-        } entries[] = {{named("edit-undo", 0), undoAction, history->canUndo()},
-                       {named("edit-redo", 1), redoAction, history->canRedo()}};
-        for (const auto &[entry, window, available] : entries) {
-            if (!entry)
-                continue;
-            disconnect(entry, &QAction::triggered, nullptr, nullptr);
-            entry->setEnabled(available);
-            connect(entry, &QAction::triggered, window, &QAction::trigger);
-        }
-    }
+    emit contextMenuOpening(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -10,10 +10,10 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <map>
+#include <optional>
 
 class QMenu;
-class QUndoStack;
-#include <optional>
 
 // A single-line field holding text of any length.
 // - OnClick is raised by every left click inside it, the one that places the caret included.
@@ -29,21 +29,8 @@ class QUndoStack;
 //   when it changes.
 // - A text set by the program drops the selection silently.
 // - Shift+F10 opens the context menu at the caret, as the Menu key does.
-// - A screen reader hears it described by its describer, from the text of the moment, or as
-//   empty when it is.
-// - Given a history with its undo and redo actions, its undo keys and the Undo and Redo of
-//   its context menu act on that history, in place of the field's own.
-// - Marked characters are drawn underlined on a tint of the highlight colour; the text
-//   itself is untouched. Formats given for other runs (the gaps between nibbles) are drawn
-//   with them.
-
-// Characters of a text, from `start`, `length` of them.
-struct CharacterRun
-{
-    qsizetype start = 0;
-    qsizetype length = 0;
-    friend bool operator==(const CharacterRun &, const CharacterRun &) = default;
-};
+// - Formats can be drawn over stretches of its text, the text itself untouched, each drawer's
+//   kept beside the others'.
 
 class TEdit : public QLineEdit
 {
@@ -80,22 +67,17 @@ public:
     // Makes the edit as the user's by that route.
     void editBy(Route by, const std::function<void()> &edit);
 
-    void setHistory(QUndoStack *history, QAction *undo, QAction *redo);
-
-    void setMarkedCharacters(const QList<CharacterRun> &runs);
-    const QList<CharacterRun> &markedCharacters() const { return marked; }
-    // Kept at their places in the text until set again.
-    void setLayoutFormats(const QList<QTextLayout::FormatRange> &formats);
-
-    using Describer = std::function<QString()>;
-    void setDescriber(Describer describer) { describe = std::move(describer); }
-    QString description() const;
+    // Who draws formats over the text: the characters a step changed, the gaps between nibbles.
+    enum class FormatLayer { ChangeMarks, NibbleGaps };
+    // Drawn until that layer's are replaced; none takes them away.
+    void setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats);
 
 signals:
     void OnClick(TObject *Sender);
+    // The context menu, made and about to open, for entries of others' to be put in or taken over.
+    void contextMenuOpening(QMenu *menu);
 
 protected:
-    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -108,14 +90,11 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    void textChangedUnderneath();
     template<typename Change>
     void changeSelectionUnheard(Change change);
     qsizetype roomFor(qsizetype replaced) const;
     void separateUndoStep();
     void applyPalette();
-    void drawMarks();
-    bool isUndoKey(QKeyEvent *event) const;
 
     int userMaxLength = 0;
     bool hideSelection = true;
@@ -123,13 +102,6 @@ private:
     bool hadFocus = false;
     bool applyingPalette = false;
     std::optional<QColor> background;
-    QObject *lineControl = nullptr; // QLineEdit's own editing engine
-    Describer describe;
-    bool descriptionChangedWhileFocused = false;
     std::optional<Route> route;
-    QUndoStack *history = nullptr;
-    QAction *undoAction = nullptr;
-    QAction *redoAction = nullptr;
-    QList<CharacterRun> marked;
-    QList<QTextLayout::FormatRange> layoutFormats;
+    std::map<FormatLayer, QList<QTextLayout::FormatRange>> formatLayers;
 };

@@ -6,12 +6,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
-namespace {
-CaretBlink *theInstance = nullptr;
-}
-
-CaretBlink::CaretBlink()
-    : QObject(QCoreApplication::instance())
+CaretBlink::CaretBlink(QObject *application)
+    : QObject(application)
 {
     idle.setSingleShot(true);
     idle.setInterval(defaultTimeoutMs);
@@ -20,17 +16,9 @@ CaretBlink::CaretBlink()
     idle.start();
 }
 
-void CaretBlink::install()
-{
-    if (!theInstance && QCoreApplication::instance()) {
-        theInstance = new CaretBlink;
-        connect(theInstance, &QObject::destroyed, [] { theInstance = nullptr; });
-    }
-}
-
 CaretBlink *CaretBlink::instance()
 {
-    return theInstance;
+    return QCoreApplication::instance()->findChild<CaretBlink *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void CaretBlink::setTimeout(int milliseconds)

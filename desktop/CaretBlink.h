@@ -15,8 +15,9 @@ class CaretBlink : public QObject
 public:
     static constexpr int defaultTimeoutMs = 10'000;
 
-    // One for the application, made by the first edit.
-    static void install();
+    // Made once for the application (app/Bootstrap.h), which owns it.
+    explicit CaretBlink(QObject *application);
+    // The one the application owns.
     static CaretBlink *instance();
 
     int timeout() const { return idle.interval(); }
@@ -27,7 +28,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    CaretBlink();
     void stop();
     void resume();
 

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls/TEdit.h"
-
 #include <QList>
 #include <QStringView>
+
+// Characters of a text, from `start`, `length` of them.
+struct CharacterRun
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const CharacterRun &, const CharacterRun &) = default;
+};
 
 // Where two texts differ once the start and the end they share are set aside: from `start`,
 // `removed` characters of `before` gave way to `inserted` characters of `after`.

@@ -2,6 +2,7 @@
 #include "history/PanelHistory.h"
 
 #include "controls/TEdit.h"
+#include "history/ChangeMarks.h"
 #include "history/ChangedCharacters.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ QString stepName(std::optional<TEdit::Route> route)
 } // namespace
 
 PanelHistory::PanelHistory(const QList<TEdit *> &fields, QObject *parent)
-    : QObject(parent), fields(fields)
+    : QObject(parent), fields(fields), changeMarks(new ChangeMarks(fields, this))
 {
     for (TEdit *field : fields) {
         shownTexts.insert(field, field->text());
@@ -83,10 +84,10 @@ void PanelHistory::write(const QList<FieldChange> &changes)
         const QList<CharacterRun> marks = changedCharacters(change.before, change.after);
         const bool shorter = change.after.size() < change.before.size();
         if (!shorter)
-            change.field->setMarkedCharacters(marks);
+            changeMarks->mark(change.field, marks);
         change.field->setText(change.after);
         if (shorter)
-            change.field->setMarkedCharacters(marks);
+            changeMarks->mark(change.field, marks);
         if (placingCaret) {
             const ChangedSpan span = changedSpan(change.before, change.after);
             change.field->setCursorPosition(int(span.start + span.inserted));
@@ -103,7 +104,7 @@ void PanelHistory::unmarkAllBut(const QList<FieldChange> &changes)
         const bool changed = std::any_of(changes.begin(), changes.end(),
                                          [field](const FieldChange &change) { return change.field == field; });
         if (!changed)
-            field->setMarkedCharacters({});
+            changeMarks->mark(field, {});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <optional>
 
+class ChangeMarks;
 class TEdit;
 
 // What one step did to the fields, the way they just went: for an undo, from the texts it
@@ -39,6 +40,7 @@ public:
     explicit PanelHistory(const QList<TEdit *> &fields, QObject *parent = nullptr);
 
     QUndoStack *stack() { return &steps; }
+    ChangeMarks *marks() { return changeMarks; }
     qsizetype heldBytes() const { return held; }
     qsizetype byteLimit() const { return limit; }
     // Takes effect from the next step on.
@@ -64,6 +66,7 @@ private:
     void keepWithinLimit();
 
     QList<TEdit *> fields;
+    ChangeMarks *changeMarks;
     bool marksShown = false;
     bool placingCaret = false;
     QHash<const TEdit *, QString> shownTexts;

@@ -88,5 +88,5 @@ void NibbleGroups::regroup()
     if (now == shown)
         return;
     shown = std::move(now);
-    field->setLayoutFormats(shown);
+    field->setTextFormats(TEdit::FormatLayer::NibbleGaps, shown);
 }

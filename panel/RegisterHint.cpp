@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/RegisterHint.h"
 
+#include "accessibility/FieldDescription.h"
 #include "controls/TEdit.h"
 #include "panel/BinaryNumber.h"
 #include "panel/BitUnderCaret.h"
@@ -33,7 +34,7 @@ RegisterHint::RegisterHint(TEdit *field, const QString &name, int width, const Q
     : QObject(field), field(field), name(name), note(note), width(width), typing(typing)
 {
     field->installEventFilter(this);
-    field->setDescriber([this] { return spokenValue(); });
+    new FieldDescription(field, [this] { return spokenValue(); });
 }
 
 std::optional<QString> RegisterHint::hexValue() const

@@ -4,6 +4,7 @@
 #include "accessibility/Announcer.h"
 #include "accessibility/FocusHint.h"
 #include "accessibility/SpokenNames.h"
+#include "history/HistoryKeys.h"
 #include "history/PanelHistory.h"
 #include "panel/BinaryNumber.h"
 #include "panel/BitFlipClick.h"
@@ -136,8 +137,10 @@ void TForm1::addActions()
         made << action;
     }
     // Always on: with nothing to undo, the keys say so.
+    QList<TEdit *> fields;
     for (const auto &field : registerFields)
-        (this->*field.edit)->setHistory(panelHistory->stack(), made[0], made[1]);
+        fields << this->*field.edit;
+    new HistoryKeys(fields, panelHistory->stack(), made[0], made[1], this);
 
     auto *hint = new FocusHint(this);
     auto *showHint = new QAction(this);

@@ -1,14 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "accessibility/Announcer.h"
+#include "controls/TEdit.h"
+
+#include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
 #include <utility>
+
+#include "app/Bootstrap.h"
+
+// QTEST_MAIN with the application set up as the program's main() sets it up.
+#define PROGRAM_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        QApplication application(argc, argv); \
+        application.setAttribute(Qt::AA_Use96Dpi, true); \
+        bootstrap(application); \
+        TestObject test; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&test, argc, argv); \
+    }
 
 // The thirteen register fields with their widths, as the panel must show them; written out
 // here, apart from the program's own table, so that the tests check that table.
@@ -42,4 +62,38 @@ inline QWidget *shownTip()
             return widget;
     }
     return nullptr;
+}
+
+// Fails the test at every Qt warning but those that only describe the machine it runs on: the
+// offscreen platform's about a popup raising itself or grabbing the keyboard, and the text
+// engine's, indented, about a script that no installed font can shape. Called in init().
+inline void failOnUnexpectedWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(
+        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$|.*OpenType support missing))"));
+}
+
+inline TEdit *field(const QWidget *form, const QString &name)
+{
+    return form->findChild<TEdit *>(name);
+}
+
+// Each register field's text, by the field's name.
+using Texts = QHash<QString, QString>;
+
+inline Texts fieldTexts(const QWidget *form)
+{
+    Texts texts;
+    for (const auto &[name, width] : registerFieldWidths) {
+        const TEdit *edit = field(form, name);
+        texts.insert(name, edit ? edit->text() : QStringLiteral("<missing>"));
+    }
+    return texts;
+}
+
+// What the window last told a screen reader, through its announcer.
+inline QString announced(const QWidget &form)
+{
+    auto *announcer = form.findChild<Announcer *>();
+    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
 }

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/AtSpiWarnings.h"
 #include "accessibility/Announcer.h"
 #include "panel/Unit1.h"
@@ -19,7 +18,6 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -52,14 +50,9 @@ private:
 };
 
 // As the application does when it starts.
-void tst_Accessibility::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_Accessibility::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
 }
 
@@ -378,5 +371,5 @@ void tst_Accessibility::bridgeWarnings()
     qCWarning(logging).noquote() << message;
 }
 
-QTEST_MAIN(tst_Accessibility)
+PROGRAM_TEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

@@ -79,7 +79,7 @@ private:
 
 void tst_Appearance::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     original = QApplication::palette();
 }
 
@@ -329,5 +329,5 @@ void tst_Appearance::schemeWhateverIsInForce()
              qPrintable(made.color(QPalette::Window).name()));
 }
 
-QTEST_MAIN(tst_Appearance)
+PROGRAM_TEST_MAIN(tst_Appearance)
 #include "tst_appearance.moc"

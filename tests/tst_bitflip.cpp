@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
+#include "history/ChangeMarks.h"
+#include "history/PanelHistory.h"
 #include "panel/BitFlipClick.h"
 #include "panel/Unit1.h"
 #include "tests/testsupport.h"
@@ -43,7 +44,6 @@ class tst_BitFlip : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -60,11 +60,6 @@ private:
 
     std::unique_ptr<TForm1> form;
 };
-
-void tst_BitFlip::initTestCase()
-{
-    installAccessibleInterfaces();
-}
 
 void tst_BitFlip::init()
 {
@@ -129,7 +124,7 @@ void tst_BitFlip::flipsTheDigitClicked()
     QTest::mouseClick(edit, Qt::LeftButton, Qt::ControlModifier, characterMiddle(edit, index));
     QCOMPARE(edit->text(), flipped(text, index));
     QCOMPARE(form->history()->stack()->count(), steps + 1);
-    QCOMPARE(edit->markedCharacters(), (QList<CharacterRun>{{index, 1}}));
+    QCOMPARE(form->history()->marks()->of(edit), (QList<CharacterRun>{{index, 1}}));
     QCOMPARE(said, QStringList{words});
     // The caret stays by the digit clicked.
     QVERIFY2(edit->cursorPosition() == index || edit->cursorPosition() == index + 1,
@@ -221,7 +216,7 @@ void tst_BitFlip::undoneWhole()
     said.clear();
     QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(b->text(), "00000000");
-    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{4, 1}}));
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{4, 1}}));
     QCOMPARE(said.value(0).left(36), "undid flip of bit 3, B Register 0000");
     QTest::keyClick(b, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(b->text(), "00001000");
@@ -244,5 +239,5 @@ void tst_BitFlip::doubleClickFlipsTwice()
     QCOMPARE(said.value(1), "B Register bit 3 cleared, 00000000, 0");
 }
 
-QTEST_MAIN(tst_BitFlip)
+PROGRAM_TEST_MAIN(tst_BitFlip)
 #include "tst_bitflip.moc"

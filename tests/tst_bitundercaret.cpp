@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "panel/BinaryNumber.h"
@@ -45,7 +44,6 @@ class tst_BitUnderCaret : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -66,16 +64,9 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-void tst_BitUnderCaret::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_BitUnderCaret::init()
 {
-    // Every warning fails, but the offscreen platform's about a tip's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
     // The panel makes its notification at the first thing it says.
@@ -309,5 +300,5 @@ void tst_BitUnderCaret::hintFollowsTheCaret()
     QVERIFY(QToolTip::text().contains("bit 4<br>"));
 }
 
-QTEST_MAIN(tst_BitUnderCaret)
+PROGRAM_TEST_MAIN(tst_BitUnderCaret)
 #include "tst_bitundercaret.moc"

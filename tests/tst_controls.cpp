@@ -51,7 +51,7 @@ private:
 
 void tst_Controls::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     window = std::make_unique<QWidget>();
     window->resize(400, 300);
 }
@@ -418,5 +418,5 @@ void tst_Controls::labelFitsCaption()
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
 }
 
-QTEST_MAIN(tst_Controls)
+PROGRAM_TEST_MAIN(tst_Controls)
 #include "tst_controls.moc"

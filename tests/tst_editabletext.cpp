@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "controls/TEdit.h"
+#include "tests/testsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -82,7 +82,6 @@ class tst_EditableText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -97,14 +96,9 @@ private:
     TEdit *unlimited = nullptr;
 };
 
-void tst_EditableText::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_EditableText::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     window = std::make_unique<QWidget>();
     window->resize(400, 100);
     limited = new TEdit(window.get());
@@ -234,5 +228,5 @@ void tst_EditableText::characterRectsRunAlongTheText()
     QCOMPARE(text->characterRect(5), QRect());
 }
 
-QTEST_MAIN(tst_EditableText)
+PROGRAM_TEST_MAIN(tst_EditableText)
 #include "tst_editabletext.moc"

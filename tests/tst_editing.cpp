@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "controls/TEdit.h"
 #include "desktop/CaretBlink.h"
 #include "tests/testsupport.h"
@@ -71,7 +70,6 @@ class tst_Editing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -93,17 +91,9 @@ private:
 };
 
 // As the application does when it starts.
-void tst_Editing::initTestCase()
-{
-    installAccessibleInterfaces();
-    CaretBlink::install();
-}
-
 void tst_Editing::init()
 {
-    // Every warning fails, but the offscreen platform's about the context menu's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     window = std::make_unique<QWidget>();
     window->resize(300, 100);
     edit = new TEdit(window.get());
@@ -377,7 +367,8 @@ void tst_Editing::hiddenSelectionFollowsPaletteChange()
     QApplication::setPalette(dark);
     const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
 
-    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0x20, 0x20, 0x30));
+    // Qt hands a new application palette on to the widgets from the event loop.
+    QTRY_COMPARE(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0x20, 0x20, 0x30));
     QCOMPARE(edit->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0x20, 0x20, 0x30));
     QCOMPARE(edit->palette().color(QPalette::Inactive, QPalette::HighlightedText), QColor(0xe0, 0xe0, 0xd0));
     QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Highlight), QColor(0x40, 0x80, 0xc0));
@@ -436,5 +427,5 @@ void tst_Editing::copyDragInsideKeepsLimit()
     QCOMPARE(edit->text(), QStringLiteral("1111000011110011"));
 }
 
-QTEST_MAIN(tst_Editing)
+PROGRAM_TEST_MAIN(tst_Editing)
 #include "tst_editing.moc"

@@ -10,7 +10,6 @@
 
 #include <memory>
 
-using Texts = QHash<QString, QString>;
 
 namespace {
 
@@ -42,15 +41,13 @@ private slots:
 private:
     TEdit *edit(const QString &name) const { return form->findChild<TEdit *>(name); }
     TRadioButton *radio(const QString &name) const { return form->findChild<TRadioButton *>(name); }
-    Texts fieldTexts() const;
 
     std::unique_ptr<TForm1> form;
 };
 
 void tst_EveryControl::init()
 {
-    // Every warning fails, but the offscreen platform's own about a tooltip raising itself.
-    QTest::failOnWarning(QRegularExpression(R"(^(?!This plugin does not support raise\(\)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
 }
 
@@ -59,14 +56,6 @@ void tst_EveryControl::cleanup()
     form.reset();
 }
 
-
-Texts tst_EveryControl::fieldTexts() const
-{
-    Texts texts;
-    for (const auto &name : fieldNames)
-        texts.insert(name, edit(name)->text());
-    return texts;
-}
 
 void tst_EveryControl::stepButtons_data()
 {
@@ -109,12 +98,12 @@ void tst_EveryControl::stepButtons()
 
     QVERIFY(showActive(form.get()));
     edit(field)->setText(before);
-    Texts expected = fieldTexts();
+    Texts expected = fieldTexts(form.get());
     expected.insert(field, after);
 
     QTest::mouseClick(radio(control), Qt::LeftButton);
     QVERIFY(radio(control)->isChecked());
-    QCOMPARE(fieldTexts(), expected);
+    QCOMPARE(fieldTexts(form.get()), expected);
 }
 
 void tst_EveryControl::checkedRadioActsAgain_data()
@@ -142,7 +131,7 @@ void tst_EveryControl::arrowsChangeNoField()
 {
     QVERIFY(showActive(form.get()));
     QTest::mouseClick(radio("btnIncB"), Qt::LeftButton);
-    const Texts before = fieldTexts();
+    const Texts before = fieldTexts(form.get());
 
     for (const auto key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up}) {
         auto *focused = QApplication::focusWidget();
@@ -151,7 +140,7 @@ void tst_EveryControl::arrowsChangeNoField()
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnModL"));
     QVERIFY(radio("btnModL")->isChecked());
-    QCOMPARE(fieldTexts(), before);
+    QCOMPARE(fieldTexts(form.get()), before);
 }
 
 void tst_EveryControl::modify_data()
@@ -178,12 +167,12 @@ void tst_EveryControl::modify()
     edit("nmeDATA")->setText("data bus text");
     if (!choice.isEmpty())
         radio(choice)->setChecked(true);
-    Texts expected = fieldTexts();
+    Texts expected = fieldTexts(form.get());
     if (!field.isEmpty())
         expected.insert(field, "data bus text");
 
     QTest::mouseClick(form->findChild<TButton *>("Modify"), Qt::LeftButton);
-    QCOMPARE(fieldTexts(), expected);
+    QCOMPARE(fieldTexts(form.get()), expected);
 }
 
 void tst_EveryControl::tooltips()
@@ -281,5 +270,5 @@ void tst_EveryControl::registerHintOfAMebibyte()
         QVERIFY2(line.size() <= 100, qPrintable(line));
 }
 
-QTEST_MAIN(tst_EveryControl)
+PROGRAM_TEST_MAIN(tst_EveryControl)
 #include "tst_everycontrol.moc"

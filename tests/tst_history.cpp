@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
+#include "history/ChangeMarks.h"
 #include "history/ChangedCharacters.h"
 #include "history/PanelHistory.h"
 #include "panel/Unit1.h"
@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 
-using Texts = QStringList; // the thirteen texts in panel order
 using Action = std::function<void(TForm1 *)>;
 Q_DECLARE_METATYPE(Action)
 
@@ -30,41 +29,37 @@ constexpr qsizetype mebibyte = qsizetype(1) << 20;
 constexpr qsizetype scaledBound = PanelHistory::defaultByteLimit / 16;
 constexpr qsizetype scaledText = mebibyte / 16;
 
+// Thirteen texts in panel order, one for each field.
+Texts inPanelOrder(const QStringList &texts)
+{
+    Texts named;
+    const QStringList names = registerFieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        named.insert(names[i], texts.value(i));
+    return named;
+}
+
 // The start texts, or thirteen texts of one kind.
 Texts startTexts()
 {
-    Texts texts;
+    QStringList texts;
     for (const auto &[name, width] : registerFieldWidths)
         texts << QString(width, QLatin1Char('0'));
-    return texts;
+    return inPanelOrder(texts);
 }
 
 Texts textsOf(const std::function<QString(int)> &make)
 {
-    Texts texts;
+    QStringList texts;
     for (int i = 0; i < registerFieldWidths.size(); ++i)
         texts << make(i);
-    return texts;
-}
-
-TEdit *field(TForm1 *form, const QString &name)
-{
-    return form->findChild<TEdit *>(name);
-}
-
-Texts shown(TForm1 *form)
-{
-    Texts texts;
-    for (const QString &name : registerFieldNames())
-        texts << field(form, name)->text();
-    return texts;
+    return inPanelOrder(texts);
 }
 
 void setTexts(TForm1 *form, const Texts &texts)
 {
-    const QStringList names = registerFieldNames();
-    for (int i = 0; i < names.size(); ++i)
-        field(form, names[i])->setText(texts[i]);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        field(form, it.key())->setText(it.value());
 }
 
 // A key as the user presses it, to whatever has the focus.
@@ -93,12 +88,6 @@ Action clickingInto(const QString &name)
     return [name](TForm1 *form) { QTest::mouseClick(field(form, name), Qt::LeftButton); };
 }
 
-QString announced(TForm1 *form)
-{
-    auto *announcer = form->findChild<Announcer *>();
-    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
-}
-
 void typeInto(TForm1 *form, const QString &name, const QString &typed)
 {
     TEdit *edit = field(form, name);
@@ -114,7 +103,6 @@ class tst_History : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -165,16 +153,9 @@ private:
 };
 
 // The program's own interfaces, as a screen reader meets them.
-void tst_History::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_History::init()
 {
-    // Every warning fails, but the offscreen platform's about a context menu's or tip's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
 }
@@ -242,7 +223,7 @@ void tst_History::commandUndoneAndRedone()
     setTexts(form.get(), before);
     // Incrementing letters changes nothing: that is no step, checked apart.
     command(form.get());
-    const Texts after = shown(form.get());
+    const Texts after = fieldTexts(form.get());
     if (after == before) {
         QVERIFY(!form->history()->stack()->canUndo());
         return;
@@ -250,49 +231,49 @@ void tst_History::commandUndoneAndRedone()
     QCOMPARE(form->history()->stack()->count(), 1);
 
     press(undoKey);
-    QCOMPARE(shown(form.get()), before);
+    QCOMPARE(fieldTexts(form.get()), before);
     press(redo);
-    QCOMPARE(shown(form.get()), after);
+    QCOMPARE(fieldTexts(form.get()), after);
     press(undoKey);
-    QCOMPARE(shown(form.get()), before);
+    QCOMPARE(fieldTexts(form.get()), before);
 }
 
 // Typing and commands across fields undo one by one, latest first, wherever the focus is.
 void tst_History::stepsUndoInOrder()
 {
-    const Texts start = shown(form.get());
+    const Texts start = fieldTexts(form.get());
     typeInto(form.get(), "nmeBreg", "101");
-    const Texts typedB = shown(form.get());
+    const Texts typedB = fieldTexts(form.get());
     typeInto(form.get(), "nmeDreg", "11");
-    const Texts typedD = shown(form.get());
+    const Texts typedD = fieldTexts(form.get());
     pressing("btnIncB", Qt::Key_Space)(form.get());
-    const Texts incremented = shown(form.get());
+    const Texts incremented = fieldTexts(form.get());
     QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000110");
     typeInto(form.get(), "nmeACC", "1");
     pressing("CLEAR")(form.get());
-    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
+    QCOMPARE(fieldTexts(form.get()), textsOf([](int) { return QString(); }));
 
     // The focus is on CLEAR, a button.
     press(undoKey);
     QCOMPARE(field(form.get(), "nmeACC")->text(), "1");
     press(undoKey);
-    QCOMPARE(shown(form.get()), incremented);
+    QCOMPARE(fieldTexts(form.get()), incremented);
     // From a radio button and from a field, the same history.
     form->findChild<QWidget *>("btnIncB")->setFocus();
     press(undoKey);
-    QCOMPARE(shown(form.get()), typedD);
+    QCOMPARE(fieldTexts(form.get()), typedD);
     field(form.get(), "nmeHLreg")->setFocus();
     press(undoKey);
-    QCOMPARE(shown(form.get()), typedB);
+    QCOMPARE(fieldTexts(form.get()), typedB);
     press(undoKey);
-    QCOMPARE(shown(form.get()), start);
+    QCOMPARE(fieldTexts(form.get()), start);
     press(undoKey);
-    QCOMPARE(shown(form.get()), start);
-    QCOMPARE(announced(form.get()), "nothing to undo");
+    QCOMPARE(fieldTexts(form.get()), start);
+    QCOMPARE(announced(*form), "nothing to undo");
 
     for (const Texts &next : {typedB, typedD, incremented}) {
         press(otherRedoKey);
-        QCOMPARE(shown(form.get()), next);
+        QCOMPARE(fieldTexts(form.get()), next);
     }
 }
 
@@ -398,13 +379,13 @@ void tst_History::noChangeNoStep_data()
 void tst_History::noChangeNoStep()
 {
     QFETCH(Action, action);
-    const Texts before = shown(form.get());
+    const Texts before = fieldTexts(form.get());
     action(form.get());
     QVERIFY(!form->history()->stack()->canUndo());
     QCOMPARE(form->history()->stack()->count(), 0);
-    const Texts after = shown(form.get());
+    const Texts after = fieldTexts(form.get());
     press(undoKey);
-    QCOMPARE(shown(form.get()), after);
+    QCOMPARE(fieldTexts(form.get()), after);
     Q_UNUSED(before);
 }
 
@@ -415,13 +396,13 @@ void tst_History::redoBranchDropped()
     press(undoKey);
     QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000001");
     pressing("btnIncC", Qt::Key_Space)(form.get());
-    const Texts now = shown(form.get());
+    const Texts now = fieldTexts(form.get());
     press(redoKey);
-    QCOMPARE(shown(form.get()), now);
-    QCOMPARE(announced(form.get()), "nothing to redo");
+    QCOMPARE(fieldTexts(form.get()), now);
+    QCOMPARE(announced(*form), "nothing to redo");
     press(undoKey);
     press(undoKey);
-    QCOMPARE(shown(form.get()), startTexts());
+    QCOMPARE(fieldTexts(form.get()), startTexts());
 }
 
 // Typing starts from the text the field shows, whoever wrote it there: a command, or the
@@ -484,7 +465,7 @@ void tst_History::contextMenuUsesTheHistory()
     QVERIFY(redo->isEnabled());
     redo->trigger();
     again->close();
-    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
+    QCOMPARE(fieldTexts(form.get()), textsOf([](int) { return QString(); }));
 
     auto [last, redoNone] = menuAction("&Redo", 1);
     QVERIFY(!redoNone->isEnabled());
@@ -499,7 +480,7 @@ void tst_History::thousandSteps()
     QCOMPARE(form->history()->stack()->count(), 1000);
     for (int i = 0; i < 1000; ++i)
         form->undoStep();
-    QCOMPARE(shown(form.get()), startTexts());
+    QCOMPARE(fieldTexts(form.get()), startTexts());
 }
 
 // Thirteen long texts pasted in again and again: the history never holds more than its
@@ -526,7 +507,7 @@ void tst_History::boundedByBytes()
     }
     QCOMPARE(history->stack()->count(), 13 + 400);
     pasteEverywhere(QLatin1Char('0'));
-    const Texts zeros = shown(form.get());
+    const Texts zeros = fieldTexts(form.get());
     pasteEverywhere(QLatin1Char('1'));
     // Every paste holds twice its text, the texts it found and left: the bound cannot keep
     // all of them.
@@ -535,11 +516,11 @@ void tst_History::boundedByBytes()
 
     for (int i = 0; i < 13; ++i)
         form->undoStep();
-    QCOMPARE(shown(form.get()), zeros);
+    QCOMPARE(fieldTexts(form.get()), zeros);
     while (history->stack()->canUndo())
         form->undoStep();
     // The oldest steps are gone: the panel stops short of its start.
-    QVERIFY(shown(form.get()) != startTexts());
+    QVERIFY(fieldTexts(form.get()) != startTexts());
 }
 
 // CLEAR over thirteen texts that together hold more than the bound: the steps before it go,
@@ -553,21 +534,21 @@ void tst_History::newestStepKeptWhateverItsSize()
     const Texts large = textsOf([each](int i) { return QString(each, QLatin1Char(i % 2 ? '1' : '0')); });
     setTexts(form.get(), large);
     pressing("CLEAR")(form.get());
-    QCOMPARE(announced(form.get()), "all 13 registers cleared");
+    QCOMPARE(announced(*form), "all 13 registers cleared");
     QCOMPARE(history->stack()->count(), 1);
     QVERIFY(history->heldBytes() > history->byteLimit());
 
     press(undoKey);
-    QCOMPARE(announced(form.get()), "undid CLEAR, 13 registers back");
-    QCOMPARE(shown(form.get()), large);
+    QCOMPARE(announced(*form), "undid CLEAR, 13 registers back");
+    QCOMPARE(fieldTexts(form.get()), large);
     press(redoKey);
-    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
+    QCOMPARE(fieldTexts(form.get()), textsOf([](int) { return QString(); }));
     // The next step brings the bound back: the large one is the oldest now, and goes.
     pressing("RESET")(form.get());
     QVERIFY(history->heldBytes() <= history->byteLimit());
     QCOMPARE(history->stack()->count(), 1);
     press(undoKey);
-    QCOMPARE(shown(form.get()), textsOf([](int) { return QString(); }));
+    QCOMPARE(fieldTexts(form.get()), textsOf([](int) { return QString(); }));
 }
 
 void tst_History::undoAndRedoSaid_data()
@@ -672,7 +653,7 @@ void tst_History::undoAndRedoSaid()
     QFETCH(Action, action);
     QFETCH(QString, said);
     action(form.get());
-    QCOMPARE(announced(form.get()), said);
+    QCOMPARE(announced(*form), said);
 }
 
 void tst_History::changedCharacters_data()
@@ -744,23 +725,23 @@ void tst_History::changedBitsMarked()
     TEdit *b = field(form.get(), "nmeBreg");
     b->setText("00001111");
     pressing("btnIncB", Qt::Key_Space)(form.get());
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 5}}));
     QCOMPARE(b->text(), "00010000");
     QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Value), "00010000");
 
     pressing("RESET")(form.get());
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 1}}));
-    QCOMPARE(field(form.get(), "nmeCreg")->markedCharacters(), Runs{});
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 1}}));
+    QCOMPARE(form->history()->marks()->of(field(form.get(), "nmeCreg")), Runs{});
     press(undoKey);
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 1}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 1}}));
     press(undoKey);
     QCOMPARE(b->text(), "00001111");
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 5}}));
     press(redoKey);
-    QCOMPARE(b->markedCharacters(), (Runs{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (Runs{{3, 5}}));
 
     typeInto(form.get(), "nmeCreg", "1");
-    QCOMPARE(b->markedCharacters(), Runs{});
+    QCOMPARE(form->history()->marks()->of(b), Runs{});
 }
 
 // D holds 10101010; Home, Delete, Ctrl+Z: the one character that came back is marked, and
@@ -776,10 +757,10 @@ void tst_History::undoneDeletionMarksItsCharacter()
     QCOMPARE(d->text(), "0101010");
     press(undoKey);
     QCOMPARE(d->text(), "10101010");
-    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+    QCOMPARE(form->history()->marks()->of(d), (Runs{{0, 1}}));
     press(redoKey);
     QCOMPARE(d->text(), "0101010");
-    QCOMPARE(d->markedCharacters(), (Runs{{0, 1}}));
+    QCOMPARE(form->history()->marks()->of(d), (Runs{{0, 1}}));
 }
 
 void tst_History::caretWhereTheChangeWas_data()
@@ -828,8 +809,8 @@ void tst_History::caretWhereTheChangeWas()
     QCOMPARE(b->cursorPosition(), undoneCaret);
     // The marks stay on their characters as the caret moves.
     const QImage drawn = b->grab().toImage();
-    b->setMarkedCharacters({});
-    b->setMarkedCharacters(::changedCharacters(changed, start));
+    form->history()->marks()->mark(b, {});
+    form->history()->marks()->mark(b, ::changedCharacters(changed, start));
     QCOMPARE(b->grab().toImage(), drawn);
     press(redoKey);
     QCOMPARE(b->text(), changed);
@@ -860,10 +841,10 @@ void tst_History::marksLeaveTheFieldsAStepLeftAlone()
     TEdit *b = field(form.get(), "nmeBreg");
     b->setText("00001111");
     pressing("btnIncB", Qt::Key_Space)(form.get());
-    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
     step(form.get());
     for (const QString &name : registerFieldNames()) {
-        const bool marked = !field(form.get(), name)->markedCharacters().isEmpty();
+        const bool marked = !form->history()->marks()->of(field(form.get(), name)).isEmpty();
         QVERIFY2(marked == (name == changed), qPrintable(name));
     }
 }
@@ -882,7 +863,7 @@ void tst_History::marksDrawn()
     form->findChild<QWidget *>("RESET")->setFocus();
     b->setText("00010000");
     const QImage plain = b->grab().toImage();
-    b->setMarkedCharacters({{3, 5}});
+    form->history()->marks()->mark(b, {{3, 5}});
     const QImage marked = b->grab().toImage();
     QCOMPARE(marked.size(), plain.size());
     const auto columnsDiffer = [&](int from, int to) {
@@ -896,7 +877,7 @@ void tst_History::marksDrawn()
     };
     QVERIFY(!columnsDiffer(0, std::max(textStart, markStart - 2)));
     QVERIFY(columnsDiffer(markStart, textEnd));
-    b->setMarkedCharacters({});
+    form->history()->marks()->mark(b, {});
     QCOMPARE(b->grab().toImage(), plain);
 }
 
@@ -924,11 +905,11 @@ void tst_History::marksWithTheText()
     field(form.get(), "nmePC")->setText(programCounter);
     pressing("Apply_PC_to_Address")(form.get());
     QCOMPARE(addressLines->text(), programCounter);
-    QCOMPARE(addressLines->markedCharacters(), marks);
+    QCOMPARE(form->history()->marks()->of(addressLines), marks);
     const QImage written = addressLines->grab().toImage();
-    addressLines->setMarkedCharacters({});
+    form->history()->marks()->mark(addressLines, {});
     QVERIFY(addressLines->grab().toImage() != written);
-    addressLines->setMarkedCharacters(marks);
+    form->history()->marks()->mark(addressLines, marks);
     QCOMPARE(addressLines->grab().toImage(), written);
 }
 
@@ -954,12 +935,12 @@ void tst_History::report_data()
                                   "HL Register: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
                               };
     Texts mixed = startTexts();
-    mixed[0] = "1111111111111111";
-    mixed[2] = "";
-    mixed[4] = "00001111";
-    mixed[5] = "12ab";
-    mixed[6] = "101";
-    mixed[10] = "Ω 1";
+    mixed["nmeADDR"] = "1111111111111111";
+    mixed["nmeDATA"] = "";
+    mixed["nmeBreg"] = "00001111";
+    mixed["nmeCreg"] = "12ab";
+    mixed["nmeDreg"] = "101";
+    mixed["nmeBCreg"] = "Ω 1";
     QStringList lines{
         "Address Lines: \"1111111111111111\", hexadecimal FFFF, decimal 65535, signed -1, octal 177777, split octal 377 377",
         "Program Counter: \"0000000000000000\", hexadecimal 0000, decimal 0, signed 0, octal 000000, split octal 000 000",
@@ -979,14 +960,14 @@ void tst_History::report_data()
 
     // Texts that unquoted lines would confuse: the word empty and none, a line break, quotes.
     Texts alike = startTexts();
-    alike[2] = "empty";
-    alike[3] = "";
-    alike[4] = "0000\n1111";
-    alike[5] = "\"quoted\", hexadecimal 0F";
-    alike[6] = "back\\slash\\n";
-    alike[7] = "\t\r\u0007";
-    alike[8] = "𝄞 \u2028";
-    alike[9] = QString(1, QChar(0xd834));
+    alike["nmeDATA"] = "empty";
+    alike["nmeACC"] = "";
+    alike["nmeBreg"] = "0000\n1111";
+    alike["nmeCreg"] = "\"quoted\", hexadecimal 0F";
+    alike["nmeDreg"] = "back\\slash\\n";
+    alike["nmeEreg"] = "\t\r\u0007";
+    alike["nmeHreg"] = "𝄞 \u2028";
+    alike["nmeLreg"] = QString(1, QChar(0xd834));
     lines[2] = "Data Lines: \"empty\"";
     lines[3] = "Accumulator: \"\"";
     lines[4] = "B Register: \"0000\\n1111\"";
@@ -1022,11 +1003,11 @@ void tst_History::copiedAndRead()
     QVERIFY(copied.contains("HL Register: \"" + long_ + "\", hexadecimal "));
     // Too long for the field: no readings past hexadecimal and decimal.
     QVERIFY(copied.section("HL Register: ", 1).section('\n', 0, 0).contains(QRegularExpression(", decimal [0-9]+$")));
-    QCOMPARE(announced(form.get()), "all 13 registers copied");
+    QCOMPARE(announced(*form), "all 13 registers copied");
     QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000000");
 
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    const QString said = announced(form.get());
+    const QString said = announced(*form);
     QVERIFY2(said.startsWith("Address Lines: 0000000000000000, hexadecimal 0000, decimal 0, signed 0, octal 000000, "
                             "split octal 000 000; Program Counter: "),
              qPrintable(said));
@@ -1041,17 +1022,17 @@ void tst_History::pastedBack_data()
 
     QTest::newRow("start") << startTexts() << pressing("CLEAR");
     QTest::newRow("every field empty") << textsOf([](int) { return QString(); }) << pressing("RESET");
-    const Texts everyKind{
+    const Texts everyKind = inPanelOrder({
         "", "\"\\\n\r\t𝄞 x, y: z", "empty", "0000\n1111", "\"quoted\", hexadecimal 0F",
         "back\\slash\\n", "\t\r\u0007\u007f", "𝄞😀 Ωé\u0301", QString(1, QChar(0xd834)) + "1",
         "1" + QString(1, QChar(0xdd1e)), "\u2028\u2029\ufeff", "  spaces  ", "\\u0041",
-    };
+    });
     QTest::newRow("every kind of text") << everyKind << pressing("CLEAR");
     QTest::newRow("line breaks") << textsOf([](int i) { return QStringLiteral("\n%1\r\n").arg(i); })
                                  << pressing("CLEAR");
     // The program counter takes no more than 16 characters from a paste.
     Texts huge = textsOf([](int i) { return QString(mebibyte, QLatin1Char(i % 2 ? '1' : '\n')); });
-    huge[1] = QString(16, QLatin1Char('"'));
+    huge["nmePC"] = QString(16, QLatin1Char('"'));
     QTest::newRow("a mebibyte each") << huge << pressing("CLEAR");
 }
 
@@ -1064,9 +1045,9 @@ void tst_History::pastedBack()
     field(form.get(), "nmeBreg")->setFocus(Qt::TabFocusReason);
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     wipe(form.get());
-    QVERIFY(shown(form.get()) != texts);
+    QVERIFY(fieldTexts(form.get()) != texts);
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    QVERIFY(shown(form.get()) == texts); // not printed: a mebibyte each
+    QVERIFY(fieldTexts(form.get()) == texts); // not printed: a mebibyte each
 }
 
 // The fields named, by any of their names, set as one step, said; undone whole.
@@ -1079,23 +1060,23 @@ void tst_History::pasteIsOneStepSaid()
     const int steps = form->history()->stack()->count();
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     Texts expected = startTexts();
-    expected[4] = "1";
-    expected[5] = "10";
-    expected[6] = "11";
-    expected[3] = "100";
-    expected[1] = "101";
-    QCOMPARE(shown(form.get()), expected);
-    QCOMPARE(announced(form.get()), "5 registers pasted");
+    expected["nmeBreg"] = "1";
+    expected["nmeCreg"] = "10";
+    expected["nmeDreg"] = "11";
+    expected["nmeACC"] = "100";
+    expected["nmePC"] = "101";
+    QCOMPARE(fieldTexts(form.get()), expected);
+    QCOMPARE(announced(*form), "5 registers pasted");
     QCOMPARE(form->history()->stack()->count(), steps + 1);
 
     press(undoKey);
-    QCOMPARE(shown(form.get()), startTexts());
-    QCOMPARE(announced(form.get()), "undid paste of the panel, 5 registers back");
+    QCOMPARE(fieldTexts(form.get()), startTexts());
+    QCOMPARE(announced(*form), "undid paste of the panel, 5 registers back");
     press(redoKey);
-    QCOMPARE(shown(form.get()), expected);
+    QCOMPARE(fieldTexts(form.get()), expected);
 
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    QCOMPARE(announced(form.get()), "nothing pasted: the registers already hold these texts");
+    QCOMPARE(announced(*form), "nothing pasted: the registers already hold these texts");
     QCOMPARE(form->history()->stack()->count(), steps + 1);
 }
 
@@ -1133,13 +1114,13 @@ void tst_History::badPasteChangesNothing()
     QFETCH(Action, putOnClipboard);
     QFETCH(QString, refusal);
     typeInto(form.get(), "nmeCreg", "1");
-    const Texts before = shown(form.get());
+    const Texts before = fieldTexts(form.get());
     const int steps = form->history()->stack()->count();
     putOnClipboard(form.get());
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    QCOMPARE(shown(form.get()), before);
+    QCOMPARE(fieldTexts(form.get()), before);
     QCOMPARE(form->history()->stack()->count(), steps);
-    QCOMPARE(announced(form.get()), refusal);
+    QCOMPARE(announced(*form), refusal);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), refusal);
     QToolTip::hideText();
@@ -1156,7 +1137,7 @@ void tst_History::hintFromTheKeyboard()
     QVERIFY2(QToolTip::text().startsWith("BC_Register: 0x00A5 = 165"), qPrintable(QToolTip::text()));
     QVERIFY(QToolTip::text().contains("Ctrl+Z"));
     // Said too, for a screen reader, on one line.
-    QCOMPARE(announced(form.get()), QToolTip::text().replace('\n', ' '));
+    QCOMPARE(announced(*form), QToolTip::text().replace('\n', ' '));
     press(QKeySequence(Qt::Key_Escape));
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(bc->text(), "0000000010100101");
@@ -1220,5 +1201,5 @@ void tst_History::shownHintFollowsTheText()
     QToolTip::hideText();
 }
 
-QTEST_MAIN(tst_History)
+PROGRAM_TEST_MAIN(tst_History)
 #include "tst_history.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "controls/TEdit.h"
+#include "history/ChangeMarks.h"
+#include "history/PanelHistory.h"
 #include "panel/NibbleGroups.h"
 #include "panel/PanelZoom.h"
 #include "panel/Unit1.h"
@@ -63,7 +64,6 @@ class tst_NibbleGroups : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,11 +81,6 @@ private:
 
     std::unique_ptr<TForm1> form;
 };
-
-void tst_NibbleGroups::initTestCase()
-{
-    installAccessibleInterfaces();
-}
 
 void tst_NibbleGroups::init()
 {
@@ -251,21 +246,21 @@ void tst_NibbleGroups::marksKeepTheGaps()
     b->setText("00001111");
     form->btnIncBClick(nullptr);
     QCOMPARE(b->text(), "00010000");
-    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
     QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
     // A new palette draws the marks again, gaps and all.
     QEvent changed(QEvent::PaletteChange);
     QApplication::sendEvent(b, &changed);
-    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{3, 5}}));
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
     QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
     form->undoStep();
     QCOMPARE(b->text(), "00001111");
     QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
     // The next change takes the marks away, and leaves the gaps.
     form->RESETClick(nullptr);
-    QCOMPARE(b->markedCharacters(), (QList<CharacterRun>{{4, 4}}));
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{4, 4}}));
     form->btnIncCClick(nullptr);
-    QCOMPARE(b->markedCharacters(), QList<CharacterRun>());
+    QCOMPARE(form->history()->marks()->of(b), QList<CharacterRun>());
     QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
 }
 
@@ -283,5 +278,5 @@ void tst_NibbleGroups::textUntouched()
     QCOMPARE(read->textInterface()->text(0, read->textInterface()->characterCount()), "0000111100001111");
 }
 
-QTEST_MAIN(tst_NibbleGroups)
+PROGRAM_TEST_MAIN(tst_NibbleGroups)
 #include "tst_nibblegroups.moc"

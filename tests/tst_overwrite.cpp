@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "panel/Unit1.h"
@@ -16,12 +15,6 @@
 
 namespace {
 
-QString announced(const TForm1 &form)
-{
-    auto *announcer = form.findChild<Announcer *>();
-    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
-}
-
 } // namespace
 
 class tst_Overwrite : public QObject
@@ -29,7 +22,6 @@ class tst_Overwrite : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -51,16 +43,9 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-void tst_Overwrite::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_Overwrite::init()
 {
-    // Every warning fails, but the offscreen platform's about a tip's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
 }
@@ -222,5 +207,5 @@ void tst_Overwrite::blockCaret()
     QCOMPARE(b->inputMethodQuery(Qt::ImCursorRectangle).toRect().width(), thin);
 }
 
-QTEST_MAIN(tst_Overwrite)
+PROGRAM_TEST_MAIN(tst_Overwrite)
 #include "tst_overwrite.moc"

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <memory>
 
-using Texts = QHash<QString, QString>;
 
 namespace {
 
@@ -83,14 +82,13 @@ private slots:
 
 private:
     TEdit *edit(const QString &name) const { return form->findChild<TEdit *>(name); }
-    Texts fieldTexts() const;
 
     std::unique_ptr<TForm1> form;
 };
 
 void tst_Panel::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
 }
 
@@ -100,19 +98,9 @@ void tst_Panel::cleanup()
 }
 
 
-Texts tst_Panel::fieldTexts() const
-{
-    Texts texts;
-    for (const auto &[name, width] : registerFieldWidths) {
-        auto *field = edit(name);
-        texts.insert(name, field ? field->text() : QStringLiteral("<missing>"));
-    }
-    return texts;
-}
-
 void tst_Panel::startState()
 {
-    QCOMPARE(fieldTexts(), zeroTexts());
+    QCOMPARE(fieldTexts(form.get()), zeroTexts());
     const auto boxes = form->findChildren<TCheckBox *>();
     QCOMPARE(boxes.size(), 8);
     for (auto *box : boxes)
@@ -243,7 +231,7 @@ void tst_Panel::commands()
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    QCOMPARE(fieldTexts(), expected);
+    QCOMPARE(fieldTexts(form.get()), expected);
     QVERIFY(box->isChecked());
     QVERIFY(radio->isChecked());
 }
@@ -516,5 +504,5 @@ void tst_Panel::placementStandsWithoutFrame()
     QCOMPARE(placement->state(), WindowPlacement::State::Standing);
 }
 
-QTEST_MAIN(tst_Panel)
+PROGRAM_TEST_MAIN(tst_Panel)
 #include "tst_panel.moc"

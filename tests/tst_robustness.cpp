@@ -51,11 +51,7 @@ private:
 
 void tst_Robustness::init()
 {
-    // Every warning fails, but two that only describe the machine: the offscreen platform's
-    // about a tooltip raising itself, and the text engine's, indented, about a script that no
-    // installed font can shape (random pastes reach every script there is).
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support raise\(\)$|.*OpenType support missing))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
 }
 
@@ -264,5 +260,5 @@ void tst_Robustness::monkey()
         QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
 }
 
-QTEST_MAIN(tst_Robustness)
+PROGRAM_TEST_MAIN(tst_Robustness)
 #include "tst_robustness.moc"

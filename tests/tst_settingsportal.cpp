@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance/DesktopColorScheme.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -88,7 +89,7 @@ void tst_SettingsPortal::cleanupTestCase()
 
 void tst_SettingsPortal::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
 }
 
 // The first window waits for the portal's answer only so long; the call itself would wait
@@ -158,5 +159,5 @@ void tst_SettingsPortal::otherSettingsChangeNothing()
     QTRY_COMPARE(scheme.scheme(), ColorScheme::Dark);
 }
 
-QTEST_MAIN(tst_SettingsPortal)
+PROGRAM_TEST_MAIN(tst_SettingsPortal)
 #include "tst_settingsportal.moc"

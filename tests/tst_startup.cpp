@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/testsupport.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -16,7 +18,7 @@ private slots:
 
 void tst_Startup::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
 }
 
 void tst_Startup::noDisplay_data()

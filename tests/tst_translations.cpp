@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AccessibleFactory.h"
 #include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "panel/Unit1.h"
-#include "testsupport.h"
+#include "tests/testsupport.h"
 #include "translations/ProgramLanguage.h"
 
 #include <QAbstractButton>
@@ -29,7 +28,6 @@ class tst_Translations : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -160,11 +158,6 @@ QString hintOf(QWidget *control)
 } // namespace
 
 // The tests drive the window, which lays out and announces as the program does.
-void tst_Translations::initTestCase()
-{
-    installAccessibleInterfaces();
-}
-
 void tst_Translations::init()
 {
     // Every warning fails, but the offscreen platform's about a context menu's or tip's grabs.
@@ -459,5 +452,5 @@ void tst_Translations::contextMenuInQtsWords()
     QVERIFY2(entries.contains(undo), qPrintable(entries.join(" | ")));
 }
 
-QTEST_MAIN(tst_Translations)
+PROGRAM_TEST_MAIN(tst_Translations)
 #include "tst_translations.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ApplicationIcon.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,7 +60,7 @@ private:
 
 void tst_WindowIcon::init()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    failOnUnexpectedWarnings();
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
     QApplication::setWindowIcon(QIcon());
@@ -123,5 +124,5 @@ void tst_WindowIcon::smallSizesFirstEverySizeAfterTheFirstFrame()
     delete icon;
 }
 
-QTEST_MAIN(tst_WindowIcon)
+PROGRAM_TEST_MAIN(tst_WindowIcon)
 #include "tst_windowicon.moc"

@@ -46,12 +46,6 @@ void press(QWidget *window, const QKeySequence &keys)
     QTest::keySequence(window, keys);
 }
 
-QString announced(const TForm1 &form)
-{
-    auto *announcer = form.findChild<Announcer *>();
-    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
-}
-
 // The size the stored controls take from the window's corner at a step.
 QSize controlsAt(const Snapshot &stored, int percent)
 {
@@ -164,10 +158,7 @@ private:
 
 void tst_Zoom::init()
 {
-    // Every warning fails, but the offscreen platform's about raising the hint's window and
-    // the context menu's grab.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
 }
@@ -665,5 +656,5 @@ void tst_Zoom::roomToldByThePlatform()
     QCOMPARE(room.serverSideFrame, serverSideFrame);
 }
 
-QTEST_MAIN(tst_Zoom)
+PROGRAM_TEST_MAIN(tst_Zoom)
 #include "tst_zoom.moc"

@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>FieldDescription</name>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Mark beside B Register</source>
@@ -365,13 +372,6 @@
     <message>
         <source>no display could be opened (%1)</source>
         <translation>no se ha podido abrir ninguna pantalla (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>TEdit</name>
-    <message>
-        <source>empty</source>
-        <translation>vacío</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,7 @@ import subprocess
 import time
 
 from gnome_session import SCREEN, GnomeShell
-from history_keys import check
-from kit.check import wait_for
+from kit.check import check, wait_for
 from kit.window import OUTER, TITLE
 
 # 125, 150, 175, 200, 250 and 300 %
@@ -65,7 +64,7 @@ class Screenshot:
         return left, rows[0][0], right - left + 1, rows[-1][0] - rows[0][0] + 1
 
     def mean_luminance(self, rectangle):
-        from color_scheme_portal import luminance
+        from kit.picture import luminance
         x, y, width, height = rectangle
         sample = [self.pixel(column, row) for row in range(max(y, 0), min(y + height, self.height), 5)
                   for column in range(max(x, 0), min(x + width, self.width), 5)]

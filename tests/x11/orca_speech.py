@@ -216,7 +216,7 @@ def run(program, language, verbose):
         for name, keys, wanted, unwanted in steps:
             for key in keys:
                 if isinstance(key, tuple):
-                    xdotool(*(window if word is None else word for word in key))
+                    xdotool(*(str(window.id) if word is None else word for word in key))
                 else:
                     xdotool("key", "--clearmodifiers", *by_keycode(display, [key]))
                 time.sleep(0.3)
