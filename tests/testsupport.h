@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QList>
+#include <QPoint>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -78,6 +80,19 @@ inline TEdit *field(const QWidget *form, const QString &name)
     return form->findChild<TEdit *>(name);
 }
 
+// The middle of the character at `index` as the field draws it, from the caret's places on
+// either side of it.
+inline QPoint characterMiddle(TEdit *edit, int index)
+{
+    const int caret = edit->cursorPosition();
+    edit->setCursorPosition(index);
+    const QRectF before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    edit->setCursorPosition(index + 1);
+    const QRectF after = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    edit->setCursorPosition(caret);
+    return QPoint(qRound((before.center().x() + after.center().x()) / 2), edit->height() / 2);
+}
+
 // Each register field's text, by the field's name.
 using Texts = QHash<QString, QString>;
 
@@ -89,6 +104,17 @@ inline Texts fieldTexts(const QWidget *form)
         texts.insert(name, edit ? edit->text() : QStringLiteral("<missing>"));
     }
     return texts;
+}
+
+// Adds to `said` every notification the window makes from now on; false where it has no announcer.
+[[nodiscard]] inline bool collectAnnouncements(const QWidget &form, QStringList &said)
+{
+    auto *announcer = form.findChild<Announcer *>();
+    if (!announcer)
+        return false;
+    QObject::connect(announcer, &Announcer::announced, announcer, [&said](const QString &message) { said << message; });
+    said.clear();
+    return true;
 }
 
 // What the window last told a screen reader, through its announcer.

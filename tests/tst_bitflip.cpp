@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "history/ChangeMarks.h"
 #include "history/PanelHistory.h"
@@ -17,19 +16,6 @@ namespace {
 
 // What the panel told a screen reader, every notification in turn.
 QStringList said;
-
-// The middle of the character at `index` as the field draws it, from the caret's places on
-// either side of it.
-QPoint characterMiddle(TEdit *edit, int index)
-{
-    const int caret = edit->cursorPosition();
-    edit->setCursorPosition(index);
-    const QRectF before = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-    edit->setCursorPosition(index + 1);
-    const QRectF after = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-    edit->setCursorPosition(caret);
-    return QPoint(qRound((before.center().x() + after.center().x()) / 2), edit->height() / 2);
-}
 
 QString flipped(QString text, int index)
 {
@@ -63,15 +49,11 @@ private:
 
 void tst_BitFlip::init()
 {
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
     form = std::make_unique<TForm1>();
     QVERIFY(showActive(form.get()));
     form->readReport();
-    auto *announcer = form->findChild<Announcer *>();
-    QVERIFY(announcer);
-    connect(announcer, &Announcer::announced, this, [](const QString &message) { said << message; });
-    said.clear();
+    QVERIFY(collectAnnouncements(*form, said));
 }
 
 void tst_BitFlip::cleanup()

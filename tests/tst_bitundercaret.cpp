@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/Announcer.h"
 #include "controls/TEdit.h"
 #include "panel/BinaryNumber.h"
 #include "panel/BitUnderCaret.h"
@@ -71,10 +70,7 @@ void tst_BitUnderCaret::init()
     QVERIFY(showActive(form.get()));
     // The panel makes its notification at the first thing it says.
     form->readReport();
-    auto *announcer = form->findChild<Announcer *>();
-    QVERIFY(announcer);
-    connect(announcer, &Announcer::announced, this, [](const QString &message) { said << message; });
-    said.clear();
+    QVERIFY(collectAnnouncements(*form, said));
 }
 
 void tst_BitUnderCaret::cleanup()

@@ -106,10 +106,29 @@ QStringList englishLeft(const QString &translated, const QString &english, const
     return sorted;
 }
 
-QString announced(const TForm1 *form)
+// What `shown` gives in English and then in `language`, and the English words left in the
+// translation, the layout's names apart.
+struct InBoth
 {
-    auto *announcer = form->findChild<Announcer *>();
-    return announcer ? QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name) : QString();
+    QString english;
+    QString translated;
+    QStringList englishLeft;
+};
+
+InBoth inEnglishAndIn(const QString &language, const std::function<QString()> &shown)
+{
+    InBoth both;
+    both.english = shown();
+    QStringList names;
+    {
+        TForm1 form;
+        names = layoutNames(&form);
+    }
+    ProgramLanguage translation{{language}};
+    translation.install();
+    both.translated = shown();
+    both.englishLeft = englishLeft(both.translated, both.english, language, names);
+    return both;
 }
 
 void press(QKeyCombination key)
@@ -130,6 +149,18 @@ Action pressingKeys(const QString &focus, const QList<QKeyCombination> &keys)
 {
     return [focus, keys](TForm1 *form) {
         form->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+        for (const QKeyCombination key : keys)
+            press(key);
+    };
+}
+
+// A Ctrl+click on the digit at `index` of a field, which flips its bit, then the keys.
+Action flippingBit(const QString &name, int index, const QList<QKeyCombination> &keys = {})
+{
+    return [name, index, keys](TForm1 *form) {
+        auto *edit = form->findChild<TEdit *>(name);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::ControlModifier, characterMiddle(edit, index));
         for (const QKeyCombination key : keys)
             press(key);
     };
@@ -160,9 +191,7 @@ QString hintOf(QWidget *control)
 // The tests drive the window, which lays out and announces as the program does.
 void tst_Translations::init()
 {
-    // Every warning fails, but the offscreen platform's about a context menu's or tip's grabs.
-    QTest::failOnWarning(QRegularExpression(
-        R"(^(?!This plugin does not support (raise\(\)|grabbing the keyboard)$))"));
+    failOnUnexpectedWarnings();
 }
 
 void tst_Translations::cleanup()
@@ -240,6 +269,8 @@ void tst_Translations::announcements_data()
         {"paste of an unknown escape", pastingText("B Register: \"\\q\"\n")},
         {"paste too long for the program counter", pastingText("nmePC: \"00000000000000001\"\n")},
         {"paste naming nothing", pastingText("\n\n")},
+        {"flip of a bit", flippingBit("nmeBreg", 4)},
+        {"undo of a flip", flippingBit("nmeBreg", 4, {Qt::CTRL | Qt::Key_Z})},
         {"paste of no text", [](TForm1 *form) {
              QGuiApplication::clipboard()->clear();
              form->findChild<QWidget *>("nmeCreg")->setFocus(Qt::TabFocusReason);
@@ -265,23 +296,13 @@ void tst_Translations::announcements()
         form.findChild<TEdit *>("nmeDreg")->setText("a1c"); // letters, none a word
         form.findChild<TEdit *>("nmeBCreg")->setText("11");
         action(&form);
-        const QString words = announced(&form);
+        const QString words = announced(form);
         QToolTip::hideText();
         return words;
     };
-    const QString english = said();
+    const auto [english, translated, left] = inEnglishAndIn(language, said);
     QVERIFY(!english.isEmpty());
-    QStringList names;
-    {
-        TForm1 form;
-        names = layoutNames(&form);
-    }
-
-    ProgramLanguage translation{{language}};
-    translation.install();
-    const QString translated = said();
     QVERIFY2(translated != english, qPrintable(translated));
-    const QStringList left = englishLeft(translated, english, language, names);
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 (English: %2)").arg(translated, left.join(", "))));
 }
 
@@ -314,17 +335,8 @@ void tst_Translations::tooltips()
         const QWidget *widget = form.findChild<QWidget *>(control);
         return QStringList{widget->toolTip(), widget->accessibleName(), widget->accessibleDescription()}.join('\n');
     };
-    const QString english = shown();
-    QStringList names;
-    {
-        TForm1 form;
-        names = layoutNames(&form);
-    }
-    ProgramLanguage translation{{language}};
-    translation.install();
-    const QString translated = shown();
+    const auto [english, translated, left] = inEnglishAndIn(language, shown);
     QVERIFY2(translated != english, qPrintable(translated));
-    const QStringList left = englishLeft(translated, english, language, names);
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 (English: %2)").arg(translated, left.join(", "))));
 }
 
@@ -376,17 +388,8 @@ void tst_Translations::fieldHints()
         const QString description = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description);
         return hintOf(edit) + QLatin1Char('\n') + description;
     };
-    const QString english = shown();
-    QStringList names;
-    {
-        TForm1 form;
-        names = layoutNames(&form);
-    }
-    ProgramLanguage translation{{language}};
-    translation.install();
-    const QString translated = shown();
+    const auto [english, translated, left] = inEnglishAndIn(language, shown);
     QVERIFY2(translated != english, qPrintable(translated));
-    const QStringList left = englishLeft(translated, english, language, names);
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 (English: %2)").arg(translated, left.join(", "))));
 }
 
