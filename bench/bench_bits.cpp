@@ -8,6 +8,8 @@
 #include "panel/NibbleGroups.h"
 #include "panel/Unit1.h"
 
+#include "bench/benchsupport.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -26,30 +28,6 @@ namespace {
 constexpr int keystrokes = 200;
 constexpr int rounds = 5;
 constexpr int pastes = 200;
-
-double median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-void press(QWidget *widget, Qt::Key key, const QString &text)
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &up);
-}
-
-std::unique_ptr<TForm1> shownPanel()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        std::fprintf(stderr, "the panel did not become active\n");
-    return form;
-}
 
 // The panel as it was before: no bit said under the caret, no gaps drawn.
 void takeBitsOff(TForm1 *form)
@@ -95,7 +73,7 @@ struct PasteTimes
 // Two panels' texts in turn, so that every paste changes all thirteen fields.
 PasteTimes pasteMs(bool withBits)
 {
-    auto form = shownPanel();
+    auto form = shownWindow<TForm1>();
     if (!withBits)
         takeBitsOff(form.get());
     const QList<TEdit *> fields = form->findChildren<TEdit *>();
@@ -147,8 +125,8 @@ struct KeystrokeTimes
 // In turn, so that both see the same machine.
 KeystrokeTimes keystrokeTimes(bool overwriting)
 {
-    auto with = shownPanel();
-    auto without = shownPanel();
+    auto with = shownWindow<TForm1>();
+    auto without = shownWindow<TForm1>();
     takeBitsOff(without.get());
     if (overwriting) {
         with->switchTyping();

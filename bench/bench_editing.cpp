@@ -6,6 +6,7 @@
 #include "controls/TEdit.h"
 #include "app/Bootstrap.h"
 #include "desktop/CaretBlink.h"
+#include "bench/benchsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,14 +32,6 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void press(QWidget *widget, Qt::Key key, const QString &text)
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &up);
 }
 
 // A stock line edit, without its 32767-character cut.

@@ -8,6 +8,8 @@
 #include "history/PanelHistory.h"
 #include "panel/Unit1.h"
 
+#include "bench/benchsupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -27,30 +29,6 @@ namespace {
 constexpr int keystrokes = 200;
 constexpr int rounds = 5;
 constexpr qsizetype mebibyte = qsizetype(1) << 20;
-
-double median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-void press(QWidget *widget, Qt::Key key, const QString &text)
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &up);
-}
-
-std::unique_ptr<TForm1> shownPanel()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        std::fprintf(stderr, "the panel did not become active\n");
-    return form;
-}
 
 QList<TEdit *> fieldsOf(TForm1 *form)
 {
@@ -105,7 +83,7 @@ struct HugeReset
 
 HugeReset hugeReset()
 {
-    auto form = shownPanel();
+    auto form = shownWindow<TForm1>();
     const QList<TEdit *> fields = fieldsOf(form.get());
     HugeReset times{};
     std::vector<double> resets, undos, redos, floors;
@@ -140,7 +118,7 @@ HugeReset hugeReset()
 // than before them, and what the history counts it holds.
 std::pair<qsizetype, qsizetype> heapAfterThousandSteps()
 {
-    auto form = shownPanel();
+    auto form = shownWindow<TForm1>();
     TEdit *field = form->findChild<TEdit *>("nmeCreg");
     QApplication::processEvents();
     malloc_trim(0);
@@ -176,7 +154,7 @@ int main(int argc, char **argv)
     // "--keystrokes with" or "--keystrokes without": the keystrokes alone, for an instruction
     // count under callgrind, which the machine's noise does not touch.
     if (argc == 3 && qstrcmp(argv[1], "--keystrokes") == 0) {
-        auto form = shownPanel();
+        auto form = shownWindow<TForm1>();
         if (qstrcmp(argv[2], "without") == 0) {
             for (TEdit *field : fieldsOf(form.get()))
                 QObject::disconnect(field, nullptr, form->history(), nullptr);
@@ -187,8 +165,8 @@ int main(int argc, char **argv)
 
     // In turn, so that both see the same machine; the history cut off from the fields is the
     // panel without it.
-    auto with = shownPanel();
-    auto without = shownPanel();
+    auto with = shownWindow<TForm1>();
+    auto without = shownWindow<TForm1>();
     for (TEdit *field : fieldsOf(without.get()))
         QObject::disconnect(field, nullptr, without->history(), nullptr);
     std::vector<double> withMs, withoutMs;
