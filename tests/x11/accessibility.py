@@ -3,15 +3,13 @@
 """Reads the running program the way a screen reader does: over AT-SPI, on the accessibility
 bus of a session of its own, in an X server of its own. Run it under dbus-run-session."""
 
-import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 from kit.atspi import accessible_window, children_by_role, press, start_bus, text_of
 from kit.check import check, wait_for
-from kit.session import start_xvfb, stop_all
+from kit.session import start_accessible_display, stop_all
 from kit.window import TITLE
 
 FIELDS = {
@@ -26,11 +24,7 @@ FIELDS = {
 
 def main():
     program = sys.argv[1]
-    server, name = start_xvfb()
-    os.environ["DISPLAY"] = name
-    runtime = tempfile.mkdtemp(prefix="a11y-")  # mode 700, as a session's own
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
-    env.pop("QT_QPA_PLATFORM", None)
+    server, runtime, env = start_accessible_display("a11y-")
     processes = [server]
     app = None
     try:

@@ -6,15 +6,13 @@ field (right-clicked with xdotool), while the layout's captions stay; under LANG
 language the program has no translation for, every word is English and nothing is printed.
 Run it under dbus-run-session."""
 
-import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
-from kit.atspi import accessible_window, bus_address, children_by_role
+from kit.atspi import accessible_window, children_by_role, start_bus
 from kit.check import check, wait_for
-from kit.session import start_xvfb
+from kit.session import start_accessible_display, stop_all
 
 # What each language shows: a field's description, a radio button's, and entries of the
 # context menu (Qt's words), without their keys.
@@ -98,25 +96,15 @@ def run_in(language, program, env):
 
 def main():
     program = sys.argv[1]
-    server, name = start_xvfb()
-    os.environ["DISPLAY"] = name
-    runtime = tempfile.mkdtemp(prefix="translated-")  # mode 700, as a session's own
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
-    env.pop("QT_QPA_PLATFORM", None)
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server, runtime, env = start_accessible_display("translated-")
+    processes = [server]
     try:
-        wait_for(lambda: bus_address(), 10, "the accessibility bus did not start")
-        import pyatspi  # noqa: F401 (connects to the bus launched above)
+        processes.append(start_bus(env))
         for language in LANGUAGES:
             run_in(language, program, env)
     finally:
-        bus.terminate()
-        bus.wait()
-        server.terminate()
-        server.wait()
+        stop_all(processes)
         shutil.rmtree(runtime, ignore_errors=True)
-
 
 if __name__ == "__main__":
     main()

@@ -7,6 +7,7 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 
 from .check import wait_for
 from .window import manager_running
@@ -26,6 +27,18 @@ def start_xvfb(screen="1280x1024x24"):
     if not number:
         raise SystemExit("Xvfb did not start")
     return server, ":" + number
+
+
+def start_accessible_display(prefix):
+    """Xvfb for this process and its children, a runtime folder of their own (mode 700, as a
+    session's) and the environment in which a program is read over AT-SPI: the server, the
+    folder, which the caller removes, and the environment."""
+    server, name = start_xvfb()
+    os.environ["DISPLAY"] = name
+    runtime = tempfile.mkdtemp(prefix=prefix)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
+    env.pop("QT_QPA_PLATFORM", None)
+    return server, runtime, env
 
 
 def start_openbox(env, conn):
