@@ -12,15 +12,15 @@ edge), that Ctrl+0 gives back the first size, that the window turns dark when th
 portal says so, and that Alt+F4 closes it with status 0, the program having printed nothing.
 Usage: kwin_desktop.py PROGRAM FAKE_KEYS [--screenshot FILE]"""
 
-import argparse
 import json
 import os
 import shutil
 import subprocess
 import time
 
-from wayland_desktop import OUTPUT, SOCKET, TITLE, Screenshot, Session, check, focused_field_text, \
-    past_the_output, said_to_a_screen_reader, wait_for
+from wayland_desktop import OUTPUT, SOCKET, TITLE, Screenshot, Session, check, \
+    check_clean_exit, focused_field_text, past_the_output, said_to_a_screen_reader, wait_for
+from kit.command_line import parse_arguments  # noqa: E402
 
 SKIP = 77
 # Linux key codes.
@@ -158,11 +158,7 @@ def settled(kwin, before=None, timeout=5):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("fake_keys")
-    parser.add_argument("--screenshot")
-    arguments = parser.parse_args()
+    arguments = parse_arguments("program", "fake_keys")
     if not shutil.which("kwin_wayland"):
         print("SKIPPED: kwin_wayland is missing (scripts/setup-debian.sh installs kwin-wayland)")
         raise SystemExit(SKIP)
@@ -232,10 +228,7 @@ def main():
         print(f"the client area's mean luminance: {light:.2f} light, {dark:.2f} after prefer-dark")
 
         chord(KEY_LEFTALT, KEY_F4)
-        status = started.wait(timeout=10)
-        errors = started.stderr.read().strip()
-        print(f"closed by Alt+F4 with status {status}; printed: {errors or 'nothing'}")
-        check(status == 0 and not errors, "the program ends with status 0 and prints nothing")
+        check_clean_exit(started, "Alt+F4")
     finally:
         session.close()
 

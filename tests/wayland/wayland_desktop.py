@@ -81,6 +81,14 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def check_clean_exit(started, how):
+    """The program, closed by `how`, ends with status 0 and prints nothing."""
+    status = started.wait(timeout=10)
+    errors = started.stderr.read().strip()
+    print(f"closed by {how} with status {status}; printed: {errors or 'nothing'}")
+    check(status == 0 and not errors, "the program ends with status 0 and prints nothing")
+
+
 def past_the_output(frame):
     """How far a rectangle (x, y, width, height) reaches past each edge of the output, in px."""
     x, y, width, height = frame
@@ -159,5 +167,5 @@ def said_to_a_screen_reader(app):
     return sorted(said)
 
 
-__all__ = ["TITLE", "Session", "check", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",
+__all__ = ["TITLE", "Session", "check", "check_clean_exit", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",
            "wait_for"]

@@ -13,15 +13,15 @@ dark when the settings portal says so, and that a click on its close box ends it
 0, the program having printed nothing.
 Usage: weston_desktop.py PROGRAM [--screenshot FILE]"""
 
-import argparse
 import re
 import shutil
 import socket
 import subprocess
 import time
 
-from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, focused_field_text, \
-    said_to_a_screen_reader, wait_for
+from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, \
+    check_clean_exit, focused_field_text, said_to_a_screen_reader, wait_for
+from kit.command_line import parse_arguments  # noqa: E402
 
 from Xlib import X, display  # noqa: E402
 from kit.session import start_xvfb  # noqa: E402
@@ -120,10 +120,7 @@ def seen_window(weston, size, timeout=5):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--screenshot")
-    arguments = parser.parse_args()
+    arguments = parse_arguments("program")
     for tool in ("weston", "xfreerdp"):
         if not shutil.which(tool):
             print(f"SKIPPED: {tool} is missing (scripts/setup-debian.sh installs weston and freerdp2-x11)")
@@ -181,10 +178,7 @@ def main():
         print(f"the window's mean luminance: {light:.2f} light, {dark:.2f} after prefer-dark")
 
         weston.click(back[0] + back[2] + CLOSE_BOX[0], back[1] + CLOSE_BOX[1])
-        status = started.wait(timeout=10)
-        errors = started.stderr.read().strip()
-        print(f"closed by its close box with status {status}; printed: {errors or 'nothing'}")
-        check(status == 0 and not errors, "the program ends with status 0 and prints nothing")
+        check_clean_exit(started, "its close box")
     finally:
         session.close()
 

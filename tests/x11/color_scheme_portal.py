@@ -9,7 +9,6 @@ caption on the screenshot is readable (WCAG 2.1 AA, 4.5:1), and that it turns li
 second of the change to prefer-light, without a restart; then the same contrast check.
 With --screenshot FILE it saves the dark window as a PNG."""
 
-import argparse
 import os
 import subprocess
 import sys
@@ -18,6 +17,7 @@ import time
 
 from Xlib import X, display
 
+from kit.command_line import parse_arguments
 from kit.check import check, wait_for
 from kit.layout import controls
 from kit.picture import Frame
@@ -102,11 +102,7 @@ def check_contrast(frame, rectangles, scheme):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("layout")
-    parser.add_argument("--screenshot")
-    arguments = parser.parse_args()
+    arguments = parse_arguments("program", "layout")
 
     desktop = Desktop()
     try:

@@ -10,7 +10,6 @@ register, which changes nothing and shows why; shows a field's hint with Ctrl+F1
 with Escape; Ctrl+clicks bit 3 of the B register, twice, and undoes the second. With --screenshot FILE it also saves the window just after Increment B, its
 flipped bits marked, as a PNG."""
 
-import argparse
 import json
 import os
 import subprocess
@@ -18,6 +17,7 @@ import sys
 
 from Xlib import display
 
+from kit.command_line import parse_arguments
 from kit.check import check, wait_for
 from kit.keys import by_keycode
 from kit.layout import control_places
@@ -136,11 +136,7 @@ class Session:
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("layout")
-    parser.add_argument("--screenshot")
-    arguments = parser.parse_args()
+    arguments = parse_arguments("program", "layout")
 
     session = Session(arguments.program, arguments.layout)
     try:
