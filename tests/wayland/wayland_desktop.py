@@ -154,6 +154,18 @@ def focused_field_text(app):
     return None
 
 
+def check_key_typed(started, press_1):
+    """The key 1, pressed by `press_1`, types its digit into the field that has the focus."""
+    focus = wait_for(lambda: focused_field_text(started), 30, "no control has the focus over AT-SPI")
+    print(f"the focus is on {focus[0]!r}, which holds {focus[1]!r}")
+    press_1()
+    typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
+                     f"the key 1 did not reach {focus[0]!r}")
+    print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
+    # The first focus selects the field's text, as focus from the keyboard does: the digit replaces it.
+    check(typed == (focus[0], "1"), "the key typed its digit into the focused field, over its selected text")
+
+
 def said_to_a_screen_reader(app):
     """What the program's notifications hold for a screen reader, over AT-SPI (a notification
     is a child of the window's once it has been shown)."""
@@ -167,5 +179,5 @@ def said_to_a_screen_reader(app):
     return sorted(said)
 
 
-__all__ = ["TITLE", "Session", "check", "check_clean_exit", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",
+__all__ = ["TITLE", "Session", "check", "check_clean_exit", "check_key_typed", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",
            "wait_for"]

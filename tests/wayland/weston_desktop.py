@@ -20,7 +20,7 @@ import subprocess
 import time
 
 from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, \
-    check_clean_exit, focused_field_text, said_to_a_screen_reader, wait_for
+    check_clean_exit, check_key_typed, said_to_a_screen_reader, wait_for
 from kit.command_line import parse_arguments  # noqa: E402
 
 from Xlib import X, display  # noqa: E402
@@ -137,14 +137,7 @@ def main():
         check(first is not None and first[2:] == first_size, "the window is seen whole")
 
         import pyatspi  # noqa: F401 (the session bus names the accessibility bus)
-        focus = wait_for(lambda: focused_field_text(started), 30, "no control has the focus over AT-SPI")
-        print(f"the focus is on {focus[0]!r}, which holds {focus[1]!r}")
-        weston.keys("1")
-        typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
-                         f"the key 1 did not reach {focus[0]!r}")
-        print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
-        # The first focus selects the field's text, as focus from the keyboard does: the digit replaces it.
-        check(typed == (focus[0], "1"), "the key typed its digit into the focused field, over its selected text")
+        check_key_typed(started, lambda: weston.keys("1"))
 
         cut = []
         size = first_size
