@@ -263,7 +263,8 @@ def main():
     # Orca starts only where no other Orca of the same user runs, and --replace would kill that
     # one, a user's own screen reader among them. So the test's Orcas take turns (another run
     # of the suite on the machine waits here), and beside any other Orca the test says so.
-    with open(os.path.join(tempfile.gettempdir(), f"i8080-orca-{os.getuid()}.lock"), "w") as lock:
+    # In /tmp itself, not the suite's temporary folder: every suite on the machine takes it.
+    with open(f"/tmp/i8080-orca-{os.getuid()}.lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                                 capture_output=True, text=True).stdout.split()
