@@ -12,7 +12,7 @@ packages=(
     librsvg2-bin fonts-liberation2
     xvfb xauth x11-utils openbox python3 python3-xlib
     xfwm4 icewm fluxbox mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland
-    kwin-wayland libwayland-dev plasma-wayland-protocols python3-gi freerdp2-x11 openssl
+    kwin-wayland libwayland-dev plasma-wayland-protocols python3-gi "freerdp2-x11|freerdp3-x11" openssl
     gnome-shell gnome-screenshot gir1.2-gdkpixbuf-2.0
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool xclip
@@ -24,14 +24,31 @@ packages=(
 )
 
 # A name counts as installed when an installed package has it or provides it: Debian 13 and
-# later ship libqt6opengl6-dev only as a name qt6-base-dev provides.
+# later ship libqt6opengl6-dev only as a name qt6-base-dev provides. Where releases name a
+# package otherwise ("freerdp2-x11|freerdp3-x11"), any of the names will do.
 installed=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' |
     awk -F'|' '$1 ~ /^ii/ { print $2; n = split($3, provided, ", "); for (i = 1; i <= n; i++) { sub(/ .*/, "", provided[i]); print provided[i] } }' |
     sort -u)
 missing=()
 for package in "${packages[@]}"; do
-    grep -qxF "$package" <<<"$installed" || missing+=("$package")
+    found=
+    for name in ${package//|/ }; do
+        grep -qxF "$name" <<<"$installed" && found=$name
+    done
+    [ -n "$found" ] || missing+=("$package")
 done
+
+# The first of the names this release has.
+available() {
+    local name
+    for name in ${1//|/ }; do
+        if apt-cache show "$name" > /dev/null 2>&1; then
+            echo "$name"
+            return
+        fi
+    done
+    echo "${1%%|*}"
+}
 
 if [ ${#missing[@]} -gt 0 ]; then
     as_root=()
@@ -39,6 +56,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     # Another apt or dpkg at work on the machine is waited for, not failed on.
     "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+    for i in "${!missing[@]}"; do
+        missing[i]=$(available "${missing[i]}")
+    done
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
         --no-install-recommends "${missing[@]}"
 fi

@@ -62,7 +62,7 @@ class Weston:
         self.x_env = dict(session.env, DISPLAY=self.display_name)
         self.x_env.pop("WAYLAND_DISPLAY")
         self.conn = display.Display(self.display_name)
-        session.started(["xfreerdp", f"/v:127.0.0.1:{port}", "/u:i8080", "/p:i8080", "/cert:ignore",
+        session.started([rdp_client(), f"/v:127.0.0.1:{port}", "/u:i8080", "/p:i8080", "/cert:ignore",
                          f"/size:{OUTPUT[0]}x{OUTPUT[1]}", "/bpp:32", "-decorations"], env=self.x_env,
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         root = self.conn.screen().root
@@ -119,11 +119,16 @@ def seen_window(weston, size, timeout=5):
     return last
 
 
+def rdp_client():
+    """FreeRDP's X11 client: xfreerdp in FreeRDP 2 (Debian 12), xfreerdp3 in FreeRDP 3."""
+    return shutil.which("xfreerdp") or shutil.which("xfreerdp3")
+
+
 def main():
     arguments = parse_arguments("program")
-    for tool in ("weston", "xfreerdp"):
-        if not shutil.which(tool):
-            print(f"SKIPPED: {tool} is missing (scripts/setup-debian.sh installs weston and freerdp2-x11)")
+    for tool, found in (("weston", shutil.which("weston")), ("xfreerdp", rdp_client())):
+        if not found:
+            print(f"SKIPPED: {tool} is missing (scripts/setup-debian.sh installs weston and FreeRDP's X11 client)")
             raise SystemExit(SKIP)
 
     session = Session()
