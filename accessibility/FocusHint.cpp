@@ -24,6 +24,15 @@ QWidget *shownTip()
     return tip == windows.end() ? nullptr : *tip;
 }
 
+// Qt hides a tip when the mouse leaves a window, and a hint that comes up under a resting
+// mouse pointer takes the pointer from the window below it: this one lets the pointer through.
+// Set before its window is made: Qt 6.4's xcb makes a tip's window anew at its first show
+// and loses an input shape set before that.
+void letPointerThrough(QWidget *tip)
+{
+    tip->setWindowFlags(tip->windowFlags() | Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint);
+}
+
 QPoint bottomLeft(const QWidget *control)
 {
     return control->mapToGlobal(QPoint(0, control->height()));
@@ -39,8 +48,16 @@ bool FocusHint::show()
 {
     forget();
     QWidget *control = window->focusWidget();
-    if (!control || !ask(control))
+    if (!control)
         return false;
+    // A hover hint showing now goes, so that the hint is made anew and caught as it is made.
+    if (QWidget *tip = shownTip())
+        tip->close();
+    qApp->installEventFilter(this);
+    if (!ask(control)) {
+        forget();
+        return false;
+    }
     shownFor = control;
     shownText = QToolTip::text();
     if (const QWidget *tip = shownTip())
@@ -49,7 +66,6 @@ bool FocusHint::show()
         textWatch = connect(field, &QLineEdit::textChanged, this, &FocusHint::refresh);
         caretWatch = connect(field, &QLineEdit::cursorPositionChanged, this, &FocusHint::refresh);
     }
-    qApp->installEventFilter(this);
     return true;
 }
 
@@ -101,8 +117,14 @@ void FocusHint::follow()
 }
 
 // Qt's tip goes at a move of the focus or a click, and on Linux at no key.
-bool FocusHint::eventFilter(QObject *, QEvent *event)
+bool FocusHint::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Polish && watched->inherits("QTipLabel")) {
+        letPointerThrough(static_cast<QWidget *>(watched));
+        return false;
+    }
+    if (!shownFor) // still asking: the hint is not up yet
+        return false;
     if (!QToolTip::isVisible()) {
         forget();
         return false;

@@ -7,13 +7,14 @@ Types into two fields, clicks CLEAR, presses Ctrl+Z with the focus on the CLEAR 
 reads the whole panel back with Ctrl+Shift+C; copies the panel with Ctrl+Shift+C into xclip,
 clicks CLEAR and pastes it back from xclip with Ctrl+Shift+V, and pastes a text naming no
 register, which changes nothing and shows why; shows a field's hint with Ctrl+F1 and hides it
-with Escape; Ctrl+clicks bit 3 of the B register, twice, and undoes the second. With --screenshot FILE it also saves the window just after Increment B, its
+with Escape, and shows it again with the mouse resting where it comes up; Ctrl+clicks bit 3 of the B register, twice, and undoes the second. With --screenshot FILE it also saves the window just after Increment B, its
 flipped bits marked, as a PNG."""
 
 import json
 import os
 import subprocess
 import sys
+import time
 
 from Xlib import display
 
@@ -23,7 +24,10 @@ from kit.keys import by_keycode
 from kit.layout import control_places
 from kit.picture import Frame
 from kit.session import start_openbox, start_xvfb, stop_all
-from kit.window import OUTER, client_rectangle, find_window, outer_rectangle, tooltip_shown
+from kit.window import OUTER, client_rectangle, find_window, outer_rectangle, tooltip_rectangle, tooltip_shown
+
+# Qt hides a hint this long after the mouse leaves what it was shown for.
+HOVER_TIP_HIDE_DELAY = 0.3
 
 
 class Session:
@@ -125,6 +129,9 @@ class Session:
     def tooltip_shown(self):
         return tooltip_shown(self.conn)
 
+    def tooltip_rectangle(self):
+        return tooltip_rectangle(self.conn)
+
     def screenshot(self, path):
         Frame(self.window).save(path)
 
@@ -192,11 +199,19 @@ def main():
         wait_for(lambda: not session.tooltip_shown(), 10, "a click did not hide the reason")
 
         session.keys("ctrl+F1")
-        wait_for(session.tooltip_shown, 10, "Ctrl+F1 showed no hint")
+        x, y, width, height = wait_for(session.tooltip_rectangle, 10, "Ctrl+F1 showed no hint")
         print("ok: Ctrl+F1 showed the hint of the BC register")
         session.keys("Escape")
         wait_for(lambda: not session.tooltip_shown(), 10, "Escape did not hide the hint")
         print("ok: Escape hid it")
+        # The mouse resting where the hint comes up: the hint stays, as it does elsewhere.
+        session.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        session.keys("ctrl+F1")
+        wait_for(session.tooltip_shown, 10, "Ctrl+F1 under the mouse showed no hint")
+        time.sleep(HOVER_TIP_HIDE_DELAY * 4)
+        check(session.tooltip_shown(), "the hint stayed with the mouse resting under it")
+        session.keys("Escape")
+        wait_for(lambda: not session.tooltip_shown(), 10, "Escape did not hide the hint under the mouse")
 
         # Ctrl+click on bit 3 of the B register turns it over, as one step.
         session.click("nmeBreg")
