@@ -26,8 +26,8 @@ QWidget *shownTip()
 
 // Qt hides a tip when the mouse leaves a window, and a hint that comes up under a resting
 // mouse pointer takes the pointer from the window below it: this one lets the pointer through.
-// Set before its window is made: Qt 6.4's xcb makes a tip's window anew at its first show
-// and loses an input shape set before that.
+// Set before its window is made, with "stays on top": without it Qt's xcb (6.4 to 6.11) makes
+// a tip's window anew at its first show and loses the input shape set before.
 void letPointerThrough(QWidget *tip)
 {
     tip->setWindowFlags(tip->windowFlags() | Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint);
