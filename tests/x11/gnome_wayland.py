@@ -33,7 +33,7 @@ PANEL_BACKGROUND = (0xef, 0xef, 0xef)
 WAYLAND, X11 = 0, 1
 # Qt's Adwaita title bar (qtwayland's adwaita decoration plugin) on the active window: its
 # height, white in light and the disc under its buttons; in the dark it is near black
-# (0x303030 under Qt 6.8, 0x2e2e32 in later Qt), darker than this luminance.
+# (0x303030 measured under Qt 6.8.2; later qtwayland sources have 0x2e2e32), darker than this luminance.
 ADWAITA_PLUGIN = "libadwaita.so"
 ADWAITA_BAR_HEIGHT = 38
 ADWAITA_LIGHT_BAR = (0xff, 0xff, 0xff)
