@@ -10,6 +10,7 @@
 #include "appearance/DesktopColorScheme.h"
 #include "desktop/ApplicationIcon.h"
 #include "desktop/PlatformChoice.h"
+#include "desktop/WaylandWarnings.h"
 #include "translations/ProgramLanguage.h"
 
 #include <QByteArray>
@@ -81,6 +82,7 @@ TApplication::TApplication(int &argc, char **argv)
     closeWindowsOnTerminationSignal();
     bootstrap(*application);
     dropUnknownApplicationMethodWarnings();
+    dropLeaveOfDestroyedSurfaceWarnings();
     colorScheme = new DesktopColorScheme(arguments, application.get());
 }
 

@@ -69,6 +69,10 @@ ln -s pts/ptmx "$root/dev/ptmx"
 mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
 ln -s /proc/self/fd "$root/dev/fd"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The X servers' socket folder, open to every user, as systemd-tmpfiles makes it at boot and a
+# chroot never boots: mutter creates a missing one without the write bits and then refuses it.
+mkdir -p "$root/tmp/.X11-unix"
+chmod 1777 "$root/tmp/.X11-unix"
 
 # The build folder stays from one run to the next, so that a run builds only what changed.
 [ ! -d "$root/src/build" ] || mv "$root/src/build" "$root/build-kept"

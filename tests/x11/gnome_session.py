@@ -41,12 +41,21 @@ INTROSPECT_ALLOWED_NAME = "org.freedesktop.impl.portal.desktop.gnome"
 
 class GnomeShell:
     def __init__(self):
-        from gi.repository import Gio
         for tool in ("gnome-shell", "gnome-screenshot", "Xwayland"):
             if not shutil.which(tool):
                 raise SystemExit(f"{tool} is missing: the setup installs it")
         self.processes = []
+        self.log = self.bus = self.remote = None
         self.folder = tempfile.TemporaryDirectory(prefix="i8080-gnome-")
+        try:
+            self._start()
+        except BaseException:
+            # A session that never came up ends whatever of it had started, as one that did.
+            self.close()
+            raise
+
+    def _start(self):
+        from gi.repository import Gio
         root = self.folder.name
         home = os.path.join(root, "home")
         self.runtime = os.path.join(root, "runtime")
@@ -94,7 +103,6 @@ class GnomeShell:
         wait_for(self._started, 90, "GNOME Shell did not start")
         self.env["WAYLAND_DISPLAY"] = WAYLAND_DISPLAY
         self.env.update(self._x_display())
-        self.remote = None
 
     def _call(self, name, path, interface, method, arguments=None, reply=None, timeout=10000):
         from gi.repository import Gio, GLib
@@ -217,11 +225,12 @@ class GnomeShell:
                 self._remote("Stop")
             except Exception:  # the shell may be gone already
                 pass
-        for connection in (getattr(self, "_introspector", None), getattr(self, "bus", None)):
+        for connection in (getattr(self, "_introspector", None), self.bus):
             if connection is not None:
                 connection.close_sync(None)
         stop_all(self.processes)
-        self.log.close()
+        if self.log:
+            self.log.close()
         deadline = time.monotonic() + 5
         while self.processes_left() and time.monotonic() < deadline:
             time.sleep(0.1)

@@ -4,7 +4,9 @@
 (gnome_session.py), started as GNOME's launcher starts it: no platform or decoration named.
 
 Before Qt 6.8 it must come through Xwayland, with the frame mutter draws, at its stored place;
-from Qt 6.8 on natively, with Qt's Adwaita title bar. Then: it has the focus, and what the
+from Qt 6.8 on natively, with Qt's Adwaita title bar: Qt loaded that decoration plugin and no
+other, and the screen shows its bar (38 px, white, the close button on a grey disc at its
+right), dark once the desktop is. Then: it has the focus, and what the
 keys type reaches its first field (read back over AT-SPI); each zoom step, up to the last,
 is printed with how far the window reaches past the output and past the work area under the
 top bar (through Xwayland it must reach past neither); Ctrl+0 gives back the first size; it
@@ -29,6 +31,16 @@ ZOOM_STEPS = 6
 # The panel's light background, which nothing else on GNOME's desktop has.
 PANEL_BACKGROUND = (0xef, 0xef, 0xef)
 WAYLAND, X11 = 0, 1
+# Qt's Adwaita title bar (qtwayland's adwaita decoration plugin) on the active window: its
+# height, white in light and the disc under its buttons; in the dark it is near black
+# (0x303030 measured under Qt 6.8.2; later qtwayland sources have 0x2e2e32), darker than this luminance.
+ADWAITA_PLUGIN = "libadwaita.so"
+ADWAITA_BAR_HEIGHT = 38
+ADWAITA_LIGHT_BAR = (0xff, 0xff, 0xff)
+ADWAITA_DARK_BAR_LUMINANCE = 0.05
+ADWAITA_BUTTON = (0xeb, 0xeb, 0xeb)
+# Where the close button's disc (24 px across) stands: in the bar's last 48 px at the right.
+CLOSE_BUTTON_REACH = 48
 
 
 class Screenshot:
@@ -69,6 +81,48 @@ class Screenshot:
         sample = [self.pixel(column, row) for row in range(max(y, 0), min(y + height, self.height), 5)
                   for column in range(max(x, 0), min(x + width, self.width), 5)]
         return sum(luminance(rgb) for rgb in sample) / len(sample)
+
+
+def decoration_plugins(pid):
+    """The file names of the decoration plugins Qt loaded into the process: it reads every
+    plugin's metadata from the file and loads only the one it draws with."""
+    with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+        return sorted({os.path.basename(line.split()[-1]) for line in maps if "/wayland-decoration-client/" in line})
+
+
+class TitleBar:
+    """The title bar Qt draws over the panel, as the screen shows it: from the window's top edge
+    down to the panel's first row, at a column clear of the rounded corner, the title and the
+    buttons; the panel being the box of its background colour."""
+
+    def __init__(self, shot, box):
+        self.column = box[0] + 20
+        bottom = box[1] + box[3] - 1
+        while bottom > box[1] and shot.pixel(self.column, bottom) != PANEL_BACKGROUND:
+            bottom -= 1
+        panel_top = bottom
+        while panel_top > 0 and shot.pixel(self.column, panel_top - 1) == PANEL_BACKGROUND:
+            panel_top -= 1
+        from kit.picture import luminance
+        top = panel_top
+        while top > 0 and luminance(shot.pixel(self.column, top - 1)) > 0.5:
+            top -= 1
+        self.rectangle = (box[0], top, box[2], panel_top - top)
+
+    def colour(self, shot):
+        x, y, width, height = self.rectangle
+        return shot.pixel(self.column, y + height // 2)
+
+    def button_pixels(self, shot):
+        """How many pixels of the bar's right end have the colour of Adwaita's button disc."""
+        x, y, width, height = self.rectangle
+        return sum(shot.pixel(column, row) == ADWAITA_BUTTON for row in range(y, y + height)
+                   for column in range(x + width - CLOSE_BUTTON_REACH, x + width))
+
+
+def dark_bar(bar, shot):
+    from kit.picture import luminance
+    return luminance(bar.colour(shot)) < ADWAITA_DARK_BAR_LUMINANCE
 
 
 def shell_size(session):
@@ -151,6 +205,8 @@ def main():
     arguments = parser.parse_args()
     qt = tuple(int(part) for part in arguments.qt_version.split(".")[:2])
     expected_type = WAYLAND if arguments.platform == "wayland" or qt >= (6, 8) else X11
+    # Qt 6.8's Wayland plugin draws Adwaita's title bar under GNOME by itself.
+    adwaita = qt >= (6, 8)
 
     started = time.monotonic()
     session = GnomeShell()
@@ -186,12 +242,24 @@ def main():
             check(x11.extents() and x11.extents()[2] > 0, "mutter draws a title bar")
             check(frame == OUTER, f"the window with its frame stands at its stored place {OUTER}")
         else:
-            print("decoration: drawn by Qt inside the window (Adwaita from Qt 6.8, bradient before)")
+            plugins = decoration_plugins(app.pid)
+            print(f"decoration: drawn by Qt inside the window; the decoration plugins loaded: {plugins}")
+            if adwaita:
+                check(plugins == [ADWAITA_PLUGIN], f"Qt draws its Adwaita title bar ({ADWAITA_PLUGIN}) and no other")
         check(wait_for(lambda: (program_window(session) or {}).get("has-focus"), 10, "the window never had the focus"),
               "the window has the focus")
+        opened = settled(lambda: shell_size(session))
 
         first = session.screenshot(os.path.join(shots, "first.png"))
-        print(f"screenshot: {first}")
+        print(f"screenshot: {first}; the window {opened[0]}x{opened[1]} as the shell has it")
+        if not x11 and adwaita:
+            shot = Screenshot(first)
+            bar = TitleBar(shot, shot.bounds_of(PANEL_BACKGROUND, 32))
+            print(f"Qt's title bar: {bar.rectangle[3]} px high at {bar.rectangle[:2]}, {bar.colour(shot)}; "
+                  f"{bar.button_pixels(shot)} pixels of Adwaita's button disc at its right end")
+            check(bar.rectangle[3] == ADWAITA_BAR_HEIGHT and bar.colour(shot) == ADWAITA_LIGHT_BAR,
+                  f"Adwaita's white title bar, {ADWAITA_BAR_HEIGHT} px high, is over the panel")
+            check(bar.button_pixels(shot) >= 200, "the close button stands on Adwaita's grey disc at the bar's right")
         if arguments.screenshot:
             shutil.copy(first, arguments.screenshot)
             print(f"the desktop with the window saved to {arguments.screenshot}")
@@ -239,7 +307,10 @@ def main():
         restored = Screenshot(session.screenshot(os.path.join(shots, "restored.png")))
         box = settled(x11.frame) if x11 else restored.bounds_of(PANEL_BACKGROUND, work_area[1])
         print(f"Ctrl+0: frame {back[0]}x{back[1]} by the shell, the window at {box}")
-        check(back == OUTER[2:], f"Ctrl+0 gives back the stored size {OUTER[2]}x{OUTER[3]}")
+        if x11:
+            check(back == OUTER[2:], f"Ctrl+0 gives back the stored size {OUTER[2]}x{OUTER[3]}")
+        else:
+            check(back == opened, f"Ctrl+0 gives back the size it opened at, {opened[0]}x{opened[1]}")
 
         light = restored.mean_luminance(box)
         session.set_scheme("prefer-dark")
@@ -250,6 +321,12 @@ def main():
         print(f"dark {time.monotonic() - changed:.1f} s after the desktop turned dark, screenshots included "
               f"(mean luminance {light:.2f} → {Screenshot(dark_path).mean_luminance(box):.2f}); "
               f"screenshot: {dark_path}")
+        if not x11 and adwaita:
+            # Where Ctrl+0 left the window, which a step placed afresh.
+            bar = TitleBar(restored, box)
+            check(wait_for(lambda: dark_bar(bar, Screenshot(session.screenshot(dark_path))), 5,
+                           "Qt's title bar did not turn dark with the desktop"),
+                  f"the title bar turned dark with the desktop: {bar.colour(Screenshot(dark_path))}")
         session.key("Alt_L", "F4")
         status = app.wait(timeout=10)
         errors = app.stderr.read().decode(errors="replace").strip()
