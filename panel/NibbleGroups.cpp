@@ -24,7 +24,7 @@ bool onlyBinaryDigits(const QString &text)
 } // namespace
 
 NibbleGroups::NibbleGroups(TEdit *field)
-    : QObject(field), field(field)
+    : QObject(field), field(field), widths(field->font())
 {
     connect(field, &QLineEdit::textChanged, this, &NibbleGroups::regroup);
     field->installEventFilter(this);
@@ -36,18 +36,27 @@ int NibbleGroups::widestGap(const QFont &font)
     return std::max(1, qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) / 3.0));
 }
 
+NibbleGroups::DigitWidths::DigitWidths(const QFont &font)
+    : widestGap(NibbleGroups::widestGap(font))
+{
+    QFont unkerned = font;
+    unkerned.setKerning(false);
+    const QFontMetricsF metrics(unkerned);
+    zero = metrics.horizontalAdvance(QStringLiteral("0"));
+    one = metrics.horizontalAdvance(QStringLiteral("1"));
+}
+
 // The digits are laid out unkerned, as a row of equal digits should be: a font's pairs such
 // as "11" would otherwise close up within a group and be lost across a gap.
-QList<QTextLayout::FormatRange> NibbleGroups::gaps(const QString &text, const QFont &font, qreal room)
+QList<QTextLayout::FormatRange> NibbleGroups::gaps(const QString &text, const DigitWidths &widths, qreal room)
 {
     const qsizetype groups = (text.size() - 1) / 4;
     if (groups == 0 || text.size() > maxGroupedDigits || !onlyBinaryDigits(text))
         return {};
-    QFont unkerned = font;
-    unkerned.setKerning(false);
-    const qreal digits = QFontMetricsF(unkerned).horizontalAdvance(text);
+    const qsizetype ones = text.count(QLatin1Char('1'));
+    const qreal digits = (text.size() - ones) * widths.zero + ones * widths.one;
     // QLineEdit scrolls a text whose width, rounded, and a pixel for the caret exceed its room.
-    int gap = widestGap(font);
+    int gap = widths.widestGap;
     while (gap > 0 && qRound(digits + groups * gap) + 1 > room)
         --gap;
     if (gap == 0)
@@ -77,6 +86,8 @@ qreal NibbleGroups::textRoom(const TEdit *field)
 
 bool NibbleGroups::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == field && event->type() == QEvent::FontChange)
+        widths = DigitWidths(field->font());
     if (watched == field && (event->type() == QEvent::FontChange || event->type() == QEvent::Resize))
         regroup();
     return QObject::eventFilter(watched, event);
@@ -84,7 +95,7 @@ bool NibbleGroups::eventFilter(QObject *watched, QEvent *event)
 
 void NibbleGroups::regroup()
 {
-    QList<QTextLayout::FormatRange> now = gaps(field->text(), field->font(), textRoom(field));
+    QList<QTextLayout::FormatRange> now = gaps(field->text(), widths, textRoom(field));
     if (now == shown)
         return;
     shown = std::move(now);
