@@ -156,14 +156,16 @@ void TEdit::editBy(Route by, const std::function<void()> &edit)
     edit();
 }
 
+// QLineEdit lays its line out again whenever its formats are set, the same ones too.
 void TEdit::setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats)
 {
-    if (formats.isEmpty() && formatLayers[layer].isEmpty())
-        return;
     formatLayers[layer] = formats;
     QList<QTextLayout::FormatRange> drawn;
     for (const auto &[ignored, own] : formatLayers)
         drawn += own;
+    if (drawn == drawnFormats)
+        return;
+    drawnFormats = drawn;
     QInputMethodEvent formatsOnly = LineEditInternals::formatsOnly(drawn, cursorPosition());
     {
         const QSignalBlocker unheard(LineEditInternals::editingEngine(this));
@@ -339,6 +341,8 @@ void TEdit::dropEvent(QDropEvent *event)
 
 void TEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    // The input method's formats take the place of the layers'.
+    drawnFormats.reset();
     const QScopedValueRollback<std::optional<Route>> composing(route, Route::Typing);
     const QString committed = event->commitString();
     if (userMaxLength == 0 || committed.isEmpty())

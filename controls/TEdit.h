@@ -69,7 +69,8 @@ public:
 
     // Who draws formats over the text: the characters a step changed, the gaps between nibbles.
     enum class FormatLayer { ChangeMarks, NibbleGaps };
-    // Drawn until that layer's are replaced; none takes them away.
+    // Drawn until that layer's are replaced; none takes them away. The line is laid out again
+    // only where the formats drawn change.
     void setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats);
 
 signals:
@@ -104,4 +105,6 @@ private:
     std::optional<QColor> background;
     std::optional<Route> route;
     std::map<FormatLayer, QList<QTextLayout::FormatRange>> formatLayers;
+    // What QLineEdit draws, all layers together; unknown once an input method has set its own.
+    std::optional<QList<QTextLayout::FormatRange>> drawnFormats = QList<QTextLayout::FormatRange>();
 };
