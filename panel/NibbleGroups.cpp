@@ -26,7 +26,8 @@ bool onlyBinaryDigits(const QString &text)
 NibbleGroups::NibbleGroups(TEdit *field)
     : QObject(field), field(field), widths(field->font())
 {
-    connect(field, &QLineEdit::textChanged, this, &NibbleGroups::regroup);
+    // Overwriting deletes and then types: the gaps move once, not to the text between and back.
+    connect(field, &TEdit::textSettled, this, &NibbleGroups::regroup);
     field->installEventFilter(this);
     regroup();
 }
