@@ -47,19 +47,25 @@ NibbleGroups::DigitWidths::DigitWidths(const QFont &font)
     one = metrics.horizontalAdvance(QStringLiteral("1"));
 }
 
-// The digits are laid out unkerned, as a row of equal digits should be: a font's pairs such
-// as "11" would otherwise close up within a group and be lost across a gap.
-QList<QTextLayout::FormatRange> NibbleGroups::gaps(const QString &text, const DigitWidths &widths, qreal room)
+int NibbleGroups::gapWidth(const QString &text, const DigitWidths &widths, qreal room)
 {
     const qsizetype groups = (text.size() - 1) / 4;
     if (groups == 0 || text.size() > maxGroupedDigits || !onlyBinaryDigits(text))
-        return {};
+        return 0;
     const qsizetype ones = text.count(QLatin1Char('1'));
     const qreal digits = (text.size() - ones) * widths.zero + ones * widths.one;
     // QLineEdit scrolls a text whose width, rounded, and a pixel for the caret exceed its room.
     int gap = widths.widestGap;
     while (gap > 0 && qRound(digits + groups * gap) + 1 > room)
         --gap;
+    return gap;
+}
+
+// The digits are laid out unkerned, as a row of equal digits should be: a font's pairs such
+// as "11" would otherwise close up within a group and be lost across a gap.
+QList<QTextLayout::FormatRange> NibbleGroups::gaps(const QString &text, const DigitWidths &widths, qreal room)
+{
+    const int gap = gapWidth(text, widths, room);
     if (gap == 0)
         return {};
     QTextCharFormat even;
@@ -94,11 +100,16 @@ bool NibbleGroups::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// The gaps stand where they stood for a text of the same length with the same gap: a new
+// text of digits of the same length moves nothing.
 void NibbleGroups::regroup()
 {
-    QList<QTextLayout::FormatRange> now = gaps(field->text(), widths, textRoom(field));
+    const QString text = field->text();
+    const qreal room = textRoom(field);
+    const int gap = gapWidth(text, widths, room);
+    const Grouping now{gap > 0 ? text.size() : 0, gap};
     if (now == shown)
         return;
-    shown = std::move(now);
-    field->setTextFormats(TEdit::FormatLayer::NibbleGaps, shown);
+    shown = now;
+    field->setTextFormats(TEdit::FormatLayer::NibbleGaps, gaps(text, widths, room));
 }

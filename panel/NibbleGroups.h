@@ -47,9 +47,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The gaps' width in pixels, 0 where there are none.
+    static int gapWidth(const QString &text, const DigitWidths &widths, qreal room);
     void regroup();
+
+    // The gaps drawn, by the length of the text they are drawn in and their width.
+    struct Grouping
+    {
+        qsizetype digits = 0;
+        int gap = 0;
+        friend bool operator==(const Grouping &, const Grouping &) = default;
+    };
 
     TEdit *field;
     DigitWidths widths;
-    QList<QTextLayout::FormatRange> shown;
+    Grouping shown;
 };
