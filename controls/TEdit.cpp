@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -27,6 +28,12 @@ TEdit::TEdit(QWidget *parent)
     // QLineEdit's own limit (32767 by default) would also cut texts set by the program.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     applyPalette();
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (withinEdit)
+            textUnsettled = true;
+        else
+            emit textSettled(text);
+    });
 }
 
 // The whole text selected as the focus arrives, and the selection dropped as it leaves, are
@@ -153,17 +160,24 @@ void TEdit::separateUndoStep()
 void TEdit::editBy(Route by, const std::function<void()> &edit)
 {
     const QScopedValueRollback<std::optional<Route>> editing(route, by);
-    edit();
+    {
+        const QScopedValueRollback within(withinEdit, true);
+        edit();
+    }
+    if (!withinEdit && std::exchange(textUnsettled, false))
+        emit textSettled(text());
 }
 
+// QLineEdit lays its line out again whenever its formats are set, the same ones too.
 void TEdit::setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats)
 {
-    if (formats.isEmpty() && formatLayers[layer].isEmpty())
-        return;
     formatLayers[layer] = formats;
     QList<QTextLayout::FormatRange> drawn;
     for (const auto &[ignored, own] : formatLayers)
         drawn += own;
+    if (drawn == drawnFormats)
+        return;
+    drawnFormats = drawn;
     QInputMethodEvent formatsOnly = LineEditInternals::formatsOnly(drawn, cursorPosition());
     {
         const QSignalBlocker unheard(LineEditInternals::editingEngine(this));
@@ -339,6 +353,8 @@ void TEdit::dropEvent(QDropEvent *event)
 
 void TEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    // The input method's formats take the place of the layers'.
+    drawnFormats.reset();
     const QScopedValueRollback<std::optional<Route>> composing(route, Route::Typing);
     const QString committed = event->commitString();
     if (userMaxLength == 0 || committed.isEmpty())

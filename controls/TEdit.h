@@ -64,16 +64,21 @@ public:
     enum class Route { Typing, Paste, Cut, Delete, Drop, ScreenReaderInsertion, ScreenReaderDeletion };
     std::optional<Route> editRoute() const { return route; }
     bool typingInProgress() const { return route == Route::Typing; }
-    // Makes the edit as the user's by that route.
+    // Makes the edit as the user's by that route. Where it changes the text more than once
+    // (overwriting deletes, then types), the text settles once, at its end.
     void editBy(Route by, const std::function<void()> &edit);
 
     // Who draws formats over the text: the characters a step changed, the gaps between nibbles.
     enum class FormatLayer { ChangeMarks, NibbleGaps };
-    // Drawn until that layer's are replaced; none takes them away.
+    // Drawn until that layer's are replaced; none takes them away. The line is laid out again
+    // only where the formats drawn change.
     void setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats);
 
 signals:
     void OnClick(TObject *Sender);
+    // The text once an edit is whole: after every change, but once only after an edit by
+    // editBy, however many changes it made.
+    void textSettled(const QString &text);
     // The context menu, made and about to open, for entries of others' to be put in or taken over.
     void contextMenuOpening(QMenu *menu);
 
@@ -101,7 +106,11 @@ private:
     bool leftPressedInside = false;
     bool hadFocus = false;
     bool applyingPalette = false;
+    bool withinEdit = false;
+    bool textUnsettled = false;
     std::optional<QColor> background;
     std::optional<Route> route;
     std::map<FormatLayer, QList<QTextLayout::FormatRange>> formatLayers;
+    // What QLineEdit draws, all layers together; unknown once an input method has set its own.
+    std::optional<QList<QTextLayout::FormatRange>> drawnFormats = QList<QTextLayout::FormatRange>();
 };

@@ -24,8 +24,12 @@ void ChangeMarks::mark(TEdit *field, const QList<CharacterRun> &runs)
     draw(field);
 }
 
-void ChangeMarks::draw(TEdit *field) const
+// Made once for the field's colours, as a paste marks every field.
+QTextCharFormat ChangeMarks::markFormat(const TEdit *field)
 {
+    const auto made = markFormats.constFind(field);
+    if (made != markFormats.constEnd())
+        return *made;
     QTextCharFormat mark;
     const QPalette &colours = field->palette();
     QColor tint = colours.color(QPalette::Highlight);
@@ -33,6 +37,13 @@ void ChangeMarks::draw(TEdit *field) const
     mark.setBackground(tint);
     mark.setFontUnderline(true);
     mark.setUnderlineColor(colours.color(QPalette::Text));
+    markFormats.insert(field, mark);
+    return mark;
+}
+
+void ChangeMarks::draw(TEdit *field)
+{
+    const QTextCharFormat mark = markFormat(field);
     QList<QTextLayout::FormatRange> formats;
     for (const auto &run : marked.value(field))
         formats.append({int(run.start), int(run.length), mark});
@@ -46,6 +57,7 @@ bool ChangeMarks::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::PaletteChange) {
         // A field being destroyed is no TEdit any more by the time its last events come.
         auto *field = qobject_cast<TEdit *>(watched);
+        markFormats.remove(field);
         if (field && marked.contains(field))
             draw(field);
     }

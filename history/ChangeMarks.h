@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QTextCharFormat>
 
 class TEdit;
 
@@ -26,7 +27,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void draw(TEdit *field) const;
+    QTextCharFormat markFormat(const TEdit *field);
+    void draw(TEdit *field);
 
     QHash<const TEdit *, QList<CharacterRun>> marked;
+    QHash<const TEdit *, QTextCharFormat> markFormats;
 };

@@ -2,6 +2,7 @@
 #include "history/ChangedCharacters.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <vector>
 
@@ -173,6 +174,18 @@ void markPlaceByPlace(QStringView a, QStringView b, Marks &marks)
         marks.gap(b.size());
 }
 
+// Latin-1 only, as binary digits are; a character beyond it counts as shared.
+bool shareNoCharacter(QStringView a, QStringView b)
+{
+    std::bitset<256> inA;
+    for (const QChar c : a) {
+        if (c.unicode() >= inA.size())
+            return false;
+        inA.set(c.unicode());
+    }
+    return std::none_of(b.begin(), b.end(), [&inA](QChar c) { return c.unicode() < inA.size() && inA.test(c.unicode()); });
+}
+
 } // namespace
 
 ChangedSpan changedSpan(QStringView before, QStringView after)
@@ -191,7 +204,11 @@ QList<CharacterRun> changedCharacters(QStringView before, QStringView after)
     const QStringView removed = before.mid(span.start, span.removed);
     const QStringView inserted = after.mid(span.start, span.inserted);
     Marks marks(span.start, span.inserted, after.size());
-    if (removed.isEmpty() || inserted.isEmpty()) {
+    // Middles with no character in common keep nothing: a shortest edit replaces each removed
+    // character and, where the inserted are more, inserts the rest, which marks every inserted
+    // one, as the plain comparison does. Every bit turned over is such a change.
+    const bool nothingKept = inserted.size() >= removed.size() && shareNoCharacter(removed, inserted);
+    if (removed.isEmpty() || inserted.isEmpty() || nothingKept) {
         markPlaceByPlace(removed, inserted, marks);
         return marks.runs();
     }

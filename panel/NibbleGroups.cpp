@@ -24,9 +24,10 @@ bool onlyBinaryDigits(const QString &text)
 } // namespace
 
 NibbleGroups::NibbleGroups(TEdit *field)
-    : QObject(field), field(field)
+    : QObject(field), field(field), widths(field->font())
 {
-    connect(field, &QLineEdit::textChanged, this, &NibbleGroups::regroup);
+    // Overwriting deletes and then types: the gaps move once, not to the text between and back.
+    connect(field, &TEdit::textSettled, this, &NibbleGroups::regroup);
     field->installEventFilter(this);
     regroup();
 }
@@ -36,20 +37,35 @@ int NibbleGroups::widestGap(const QFont &font)
     return std::max(1, qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) / 3.0));
 }
 
-// The digits are laid out unkerned, as a row of equal digits should be: a font's pairs such
-// as "11" would otherwise close up within a group and be lost across a gap.
-QList<QTextLayout::FormatRange> NibbleGroups::gaps(const QString &text, const QFont &font, qreal room)
+NibbleGroups::DigitWidths::DigitWidths(const QFont &font)
+    : widestGap(NibbleGroups::widestGap(font))
+{
+    QFont unkerned = font;
+    unkerned.setKerning(false);
+    const QFontMetricsF metrics(unkerned);
+    zero = metrics.horizontalAdvance(QStringLiteral("0"));
+    one = metrics.horizontalAdvance(QStringLiteral("1"));
+}
+
+int NibbleGroups::gapWidth(const QString &text, const DigitWidths &widths, qreal room)
 {
     const qsizetype groups = (text.size() - 1) / 4;
     if (groups == 0 || text.size() > maxGroupedDigits || !onlyBinaryDigits(text))
-        return {};
-    QFont unkerned = font;
-    unkerned.setKerning(false);
-    const qreal digits = QFontMetricsF(unkerned).horizontalAdvance(text);
+        return 0;
+    const qsizetype ones = text.count(QLatin1Char('1'));
+    const qreal digits = (text.size() - ones) * widths.zero + ones * widths.one;
     // QLineEdit scrolls a text whose width, rounded, and a pixel for the caret exceed its room.
-    int gap = widestGap(font);
+    int gap = widths.widestGap;
     while (gap > 0 && qRound(digits + groups * gap) + 1 > room)
         --gap;
+    return gap;
+}
+
+// The digits are laid out unkerned, as a row of equal digits should be: a font's pairs such
+// as "11" would otherwise close up within a group and be lost across a gap.
+QList<QTextLayout::FormatRange> NibbleGroups::gaps(const QString &text, const DigitWidths &widths, qreal room)
+{
+    const int gap = gapWidth(text, widths, room);
     if (gap == 0)
         return {};
     QTextCharFormat even;
@@ -77,16 +93,23 @@ qreal NibbleGroups::textRoom(const TEdit *field)
 
 bool NibbleGroups::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == field && event->type() == QEvent::FontChange)
+        widths = DigitWidths(field->font());
     if (watched == field && (event->type() == QEvent::FontChange || event->type() == QEvent::Resize))
         regroup();
     return QObject::eventFilter(watched, event);
 }
 
+// The gaps stand where they stood for a text of the same length with the same gap: a new
+// text of digits of the same length moves nothing.
 void NibbleGroups::regroup()
 {
-    QList<QTextLayout::FormatRange> now = gaps(field->text(), field->font(), textRoom(field));
+    const QString text = field->text();
+    const qreal room = textRoom(field);
+    const int gap = gapWidth(text, widths, room);
+    const Grouping now{gap > 0 ? text.size() : 0, gap};
     if (now == shown)
         return;
-    shown = std::move(now);
-    field->setTextFormats(TEdit::FormatLayer::NibbleGaps, shown);
+    shown = now;
+    field->setTextFormats(TEdit::FormatLayer::NibbleGaps, gaps(text, widths, room));
 }

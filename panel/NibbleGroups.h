@@ -25,10 +25,20 @@ public:
     static constexpr int maxGroupedDigits = 64;
     // Whole pixels, so that every digit still starts on a pixel: a third of a digit's width.
     static int widestGap(const QFont &font);
+
+    // A font's measures for the gaps. Unkerned, a row of digits is as wide as its digits' own
+    // advances added up, so a text is measured without being laid out.
+    struct DigitWidths
+    {
+        explicit DigitWidths(const QFont &font);
+        qreal zero;
+        qreal one;
+        int widestGap;
+    };
     // The digits unkerned, those that end a group (every fourth from the right, the last
     // digit aside) spaced by a gap after them: the widest gap, or as much narrower as `room` leaves, to a pixel;
     // none where the text is not binary digits or has no room for a gap of a pixel.
-    static QList<QTextLayout::FormatRange> gaps(const QString &text, const QFont &font, qreal room);
+    static QList<QTextLayout::FormatRange> gaps(const QString &text, const DigitWidths &widths, qreal room);
 
     // The width a field's text has before it scrolls.
     static qreal textRoom(const TEdit *field);
@@ -37,8 +47,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The gaps' width in pixels, 0 where there are none.
+    static int gapWidth(const QString &text, const DigitWidths &widths, qreal room);
     void regroup();
 
+    // The gaps drawn, by the length of the text they are drawn in and their width.
+    struct Grouping
+    {
+        qsizetype digits = 0;
+        int gap = 0;
+        friend bool operator==(const Grouping &, const Grouping &) = default;
+    };
+
     TEdit *field;
-    QList<QTextLayout::FormatRange> shown;
+    DigitWidths widths;
+    Grouping shown;
 };

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +34,9 @@ private slots:
     void editFocusSelection();
     void editHideSelection_data();
     void editHideSelection();
+    void editTextSettles_data();
+    void editTextSettles();
+    void editFormatsAfterInputMethod();
 
     void radioTabStopFollowsCheck();
     void radioWholeRectangleClicks();
@@ -265,6 +269,73 @@ void tst_Controls::editHideSelection()
     QTest::keyClick(edit, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), other);
     QCOMPARE(edit->selectedText(), selectedAfter);
+}
+
+void tst_Controls::editTextSettles_data()
+{
+    QTest::addColumn<bool>("byEditBy");
+    QTest::addColumn<QStringList>("settled");
+
+    QTest::newRow("each change by itself") << false << QStringList{"0001111", "10001111"};
+    QTest::newRow("the changes of one edit by editBy") << true << QStringList{"10001111"};
+}
+
+// An edit made of a deletion and an insertion, as overwriting makes one, settles once, at its
+// end, with the text it leaves; changes made one by one settle each.
+void tst_Controls::editTextSettles()
+{
+    QFETCH(bool, byEditBy);
+    QFETCH(QStringList, settled);
+
+    auto *edit = new TEdit(window.get());
+    edit->setText("00001111");
+    edit->setCursorPosition(0);
+    QSignalSpy settles(edit, &TEdit::textSettled);
+    const auto overwrite = [edit] {
+        edit->del();
+        edit->insert("1");
+    };
+    if (byEditBy)
+        edit->editBy(TEdit::Route::Typing, overwrite);
+    else
+        overwrite();
+    QStringList texts;
+    for (const QList<QVariant> &arguments : std::as_const(settles))
+        texts << arguments.at(0).toString();
+    QCOMPARE(texts, settled);
+    QCOMPARE(edit->text(), "10001111");
+}
+
+// An input method draws its own formats in place of the field's; the field's, set again,
+// are drawn again, the same as before too.
+void tst_Controls::editFormatsAfterInputMethod()
+{
+    auto *edit = new TEdit(window.get());
+    QVERIFY(showActive(window.get()));
+    edit->setFocus();
+    edit->setText("0000");
+    edit->setCursorPosition(0);
+    const auto caretX = [edit] {
+        edit->setCursorPosition(4);
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int plain = caretX();
+    QTextCharFormat spaced;
+    spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    spaced.setFontLetterSpacing(20);
+    const QList<QTextLayout::FormatRange> wide{{0, 1, spaced}};
+    edit->setTextFormats(TEdit::FormatLayer::NibbleGaps, wide);
+    const int spacedOut = caretX();
+    QVERIFY(spacedOut >= plain + 19);
+
+    QInputMethodEvent composing(QStringLiteral("1"), {});
+    QApplication::sendEvent(edit, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(QString());
+    QApplication::sendEvent(edit, &committed);
+    QCOMPARE(caretX(), plain);
+    edit->setTextFormats(TEdit::FormatLayer::NibbleGaps, wide);
+    QCOMPARE(caretX(), spacedOut);
 }
 
 void tst_Controls::radioTabStopFollowsCheck()

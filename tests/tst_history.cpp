@@ -681,6 +681,10 @@ void tst_History::changedCharacters_data()
     QTest::newRow("replaced and inserted apart") << "abcdef" << "aXcdeYf" << Runs{{1, 1}, {5, 1}};
     QTest::newRow("two deleted apart") << "abcdef" << "acdf" << Runs{{1, 1}, {3, 1}};
     QTest::newRow("a selection pasted over") << "00001111" << "0011" << Runs{{2, 1}};
+    QTest::newRow("every bit turned over") << "00000000" << "11111111" << Runs{{0, 8}};
+    QTest::newRow("nothing in common, longer") << "x0000y" << "x11111y" << Runs{{1, 5}};
+    QTest::newRow("nothing in common, shorter") << "x00000y" << "x1111y" << Runs{{1, 4}};
+    QTest::newRow("nothing in common beyond Latin-1") << "xΩΩy" << "xωωωy" << Runs{{1, 3}};
     const QString shifted = QString("10").repeated(5000);
     QTest::newRow("shifted by one, 10,000 characters") << QString("01").repeated(5000) << shifted
                                                        << Runs{{0, 1}, {9999, 1}};

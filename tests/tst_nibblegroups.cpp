@@ -74,6 +74,8 @@ private slots:
     void gapsFollowTheText();
     void marksKeepTheGaps();
     void textUntouched();
+    void digitWidthsAddUp_data();
+    void digitWidthsAddUp();
 
 private:
     TEdit *field(const QString &name) const { return form->findChild<TEdit *>(name); }
@@ -276,6 +278,37 @@ void tst_NibbleGroups::textUntouched()
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(bc);
     QVERIFY(read && read->textInterface());
     QCOMPARE(read->textInterface()->text(0, read->textInterface()->characterCount()), "0000111100001111");
+}
+
+void tst_NibbleGroups::digitWidthsAddUp_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : PanelZoom::steps)
+        QTest::addRow("%d %%", percent) << percent;
+}
+
+// The gaps are fitted to the digits' width without laying them out: unkerned, every binary
+// text is as wide as its digits' advances added up, at every zoom step.
+void tst_NibbleGroups::digitWidthsAddUp()
+{
+    QFETCH(int, percent);
+
+    zoomTo(percent);
+    for (const char *name : {"nmeBreg", "nmeBCreg"}) {
+        QFont unkerned = field(name)->font();
+        const NibbleGroups::DigitWidths widths(unkerned);
+        unkerned.setKerning(false);
+        const QFontMetricsF metrics(unkerned);
+        for (int length = 1; length <= 10; ++length) {
+            for (int bits = 0; bits < 1 << length; ++bits) {
+                QString text;
+                for (int digit = 0; digit < length; ++digit)
+                    text += bits >> digit & 1 ? QLatin1Char('1') : QLatin1Char('0');
+                const qsizetype ones = text.count(QLatin1Char('1'));
+                QCOMPARE(ones * widths.one + (length - ones) * widths.zero, metrics.horizontalAdvance(text));
+            }
+        }
+    }
 }
 
 PROGRAM_TEST_MAIN(tst_NibbleGroups)
