@@ -36,6 +36,11 @@ TAB, CTRL_TAB = "Tab", "ctrl+Tab"
 # A mouse action in place of a key: xdotool's words after the window, the point in the window's
 # client area (the B register's field stands at 232, 184 in the layout, its text from 3 px in).
 CTRL_CLICK_B_FIRST_DIGIT = ("mousemove", "--window", None, "238", "194", "keydown", "ctrl", "click", "1", "keyup", "ctrl")
+# Keys in a list are pressed one after another quickly, as a user's double press: Orca keeps
+# Insert, its modifier in the desktop layout, to itself, but passes it on once when it is
+# pressed twice within its doubleClickTimeout of half a second.
+INSERT_TWICE = ["Insert", "Insert"]
+QUICKLY_MS = 150
 STEPS = [
     ("first focus", [], ["B Register", "selected"], ["B_Register", "unselected"]),
     ("Tab into a field", [TAB], ["D Register", "selected"], ["unselected"]),
@@ -81,11 +86,12 @@ STEPS = [
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
     # The caret onto a digit of a register's eight says the bit, after the digit itself.
     ("an arrow key in B says the bit", ["End", "Home", "Right", "Right"], ["bit 5"], []),
+    ("a lone Insert stays Orca's", ["Insert"], [], ["notification overwrite", "notification insert"]),
     ("typing says no bit", ["1"], [], ["bit"]),
     ("Backspace says no bit", ["BackSpace"], [], ["bit"]),
-    ("Insert switches to overwriting", ["Insert"], ["notification overwrite"], ["notification insert"]),
+    ("Insert twice switches to overwriting, once", [INSERT_TWICE], ["notification overwrite"], ["notification insert"]),
     ("typing over a bit says no bit", ["1"], [], ["bit"]),
-    ("Insert switches back", ["Insert"], ["notification insert"], ["notification overwrite"]),
+    ("Insert twice switches back", [INSERT_TWICE], ["notification insert"], ["notification overwrite"]),
     # B holds 00100000 now; Ctrl+click on its first digit, a few pixels into the field.
     ("Ctrl+click flips a bit", [CTRL_CLICK_B_FIRST_DIGIT], ["B Register bit 7 set, 10100000, 160"], []),
     ("Ctrl+Z undoes the flip", ["ctrl+z"], ["undid flip of bit 7, B Register 10100000 to 00100000"], []),
@@ -217,6 +223,8 @@ def run(program, language, verbose):
             for key in keys:
                 if isinstance(key, tuple):
                     xdotool(*(str(window.id) if word is None else word for word in key))
+                elif isinstance(key, list):
+                    xdotool("key", "--clearmodifiers", "--delay", str(QUICKLY_MS), *by_keycode(display, key))
                 else:
                     xdotool("key", "--clearmodifiers", *by_keycode(display, [key]))
                 time.sleep(0.3)
