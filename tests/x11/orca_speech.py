@@ -86,14 +86,18 @@ STEPS = [
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
     # The caret onto a digit of a register's eight says the bit, after the digit itself.
     ("an arrow key in B says the bit", ["End", "Home", "Right", "Right"], ["bit 5"], []),
-    ("a lone Insert stays Orca's", ["Insert"], [], ["notification overwrite", "notification insert"]),
+    # Orca 48 and later echo each press of Insert as "insert", the word the program says for
+    # inserting again: which way typing goes is heard from the hint.
+    ("a lone Insert stays Orca's", ["Insert"], [], ["overwrite"]),
     ("typing says no bit", ["1"], [], ["bit"]),
     ("Backspace says no bit", ["BackSpace"], [], ["bit"]),
-    ("Insert twice switches to overwriting, once", [INSERT_TWICE], ["notification overwrite"], ["notification insert"]),
-    ("typing over a bit says no bit", ["1"], [], ["bit"]),
-    ("Insert twice switches back", [INSERT_TWICE], ["notification insert"], ["notification overwrite"]),
+    ("Insert twice switches to overwriting", [INSERT_TWICE], ["overwrite"], []),
+    ("the hint says it overwrites", ["ctrl+F1"], ["Typing overwrites"], ["Typing inserts"]),
+    ("typing over a bit says no bit", ["Escape", "1"], [], ["bit"]),
+    ("Insert twice switches back", [INSERT_TWICE], [], ["overwrite"]),
+    ("the hint says it inserts", ["ctrl+F1"], ["Typing inserts"], ["Typing overwrites"]),
     # B holds 00100000 now; Ctrl+click on its first digit, a few pixels into the field.
-    ("Ctrl+click flips a bit", [CTRL_CLICK_B_FIRST_DIGIT], ["B Register bit 7 set, 10100000, 160"], []),
+    ("Ctrl+click flips a bit", ["Escape", CTRL_CLICK_B_FIRST_DIGIT], ["B Register bit 7 set, 10100000, 160"], []),
     ("Ctrl+Z undoes the flip", ["ctrl+z"], ["undid flip of bit 7, B Register 10100000 to 00100000"], []),
 ]
 
@@ -205,6 +209,11 @@ def run(program, language, verbose):
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"), **LANGUAGES[language]["env"])
         for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             env.pop(variable, None)
+        # As Debian's Xsession does: the services the bus starts (the accessibility bus and its
+        # registry among them) learn the display. Orca 48 and later make the Insert they pass
+        # on through the registry, which without a display makes none.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY"], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         conn = xdisplay.Display(display)
         helpers.append(start_openbox(env, conn))
         orca = Orca(env, prefs, os.path.join(home, "orca.log"), language)
