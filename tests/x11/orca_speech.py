@@ -86,13 +86,13 @@ STEPS = [
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
     # The caret onto a digit of a register's eight says the bit, after the digit itself.
     ("an arrow key in B says the bit", ["End", "Home", "Right", "Right"], ["bit 5"], []),
-    # Orca 48 and later echo each press of Insert as "insert", the word the program says for
-    # inserting again: which way typing goes is heard from the hint.
     # Orca's own commands keep working in the window: Orca+T says the time ("23:18:53").
     ("Insert+T is Orca's", ["Insert+t"], [":"], ["overwrite"]),
     ("a lone Insert stays Orca's", ["Insert"], [], ["overwrite"]),
     ("typing says no bit", ["1"], [], ["bit"]),
     ("Backspace says no bit", ["BackSpace"], [], ["bit"]),
+    # Orca 48 and later echo each press of Insert as "insert", the word the program says for
+    # inserting again: which way typing goes is heard from the hint.
     ("Insert twice switches to overwriting", [INSERT_TWICE], ["overwrite"], []),
     ("the hint says it overwrites", ["ctrl+F1"], ["Typing overwrites"], ["Typing inserts"]),
     ("typing over a bit says no bit", ["Escape", "1"], [], ["bit"]),
