@@ -9,6 +9,7 @@
 #include "panel/BinaryNumber.h"
 #include "panel/BitFlipClick.h"
 #include "panel/BitUnderCaret.h"
+#include "panel/InsertKey.h"
 #include "panel/NibbleGroups.h"
 #include "panel/OverwriteTyping.h"
 #include "panel/PanelText.h"
@@ -126,7 +127,6 @@ void TForm1::addActions()
         {withKeys(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Equal)}), &TForm1::zoomIn},
         {QKeySequence::keyBindings(QKeySequence::ZoomOut), &TForm1::zoomOut},
         {{QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::zoomReset},
-        {{QKeySequence(Qt::Key_Insert)}, &TForm1::switchTyping},
     };
     QList<QAction *> made;
     for (const auto &[keys, slot] : windowKeys) {
@@ -141,6 +141,7 @@ void TForm1::addActions()
     for (const auto &field : registerFields)
         fields << this->*field.edit;
     new HistoryKeys(fields, panelHistory->stack(), made[0], made[1], this);
+    new InsertKey(this, [this] { switchTyping(); });
 
     auto *hint = new FocusHint(this);
     auto *showHint = new QAction(this);

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
@@ -14,6 +15,33 @@
 #include <memory>
 
 namespace {
+
+// Stands for Qt's AT-SPI bridge, which takes every key press the window system delivers from
+// an application event filter and, unless the screen reader keeps it (Orca its modifier, a
+// lone Insert), sends a copy on to the control it was for.
+class ScreenReaderKeys : public QObject
+{
+public:
+    explicit ScreenReaderKeys(bool keepsInsert) : keepsInsert(keepsInsert) { qApp->installEventFilter(this); }
+    int heard = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !event->spontaneous())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        ++heard;
+        if (key->key() == Qt::Key_Insert && keepsInsert)
+            return true;
+        QKeyEvent passed(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(watched, &passed);
+        return true;
+    }
+
+private:
+    bool keepsInsert;
+};
 
 } // namespace
 
@@ -27,6 +55,8 @@ private slots:
 
     void insertingAtStart();
     void insertSwitches();
+    void screenReaderFirst_data();
+    void screenReaderFirst();
     void typed_data();
     void typed();
     void committed_data();
@@ -101,6 +131,36 @@ void tst_Overwrite::insertSwitches()
     QTest::keyClick(reset, Qt::Key_Insert);
     QCOMPARE(announced(*form), "overwrite");
     QCOMPARE(b->text(), "00001111");
+}
+
+void tst_Overwrite::screenReaderFirst_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("field, kept by the screen reader") << "nmeBreg" << true << "";
+    QTest::newRow("field, passed on") << "nmeBreg" << false << "overwrite";
+    QTest::newRow("button, kept by the screen reader") << "RESET" << true << "";
+    QTest::newRow("button, passed on") << "RESET" << false << "overwrite";
+    QTest::newRow("radio button, kept by the screen reader") << "btnIncB" << true << "";
+    QTest::newRow("radio button, passed on") << "btnIncB" << false << "overwrite";
+}
+
+// The screen reader hears Insert before the window does: one it keeps for itself switches
+// nothing, one it passes on switches once.
+void tst_Overwrite::screenReaderFirst()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, kept);
+    QFETCH(QString, said);
+
+    auto *control = form->findChild<QWidget *>(focus);
+    control->setFocus(Qt::TabFocusReason);
+    ScreenReaderKeys screenReader(kept);
+    QTest::keyClick(control, Qt::Key_Insert);
+    QCOMPARE(screenReader.heard, 1);
+    QCOMPARE(announced(*form), said);
 }
 
 void tst_Overwrite::typed_data()

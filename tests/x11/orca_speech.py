@@ -36,6 +36,11 @@ TAB, CTRL_TAB = "Tab", "ctrl+Tab"
 # A mouse action in place of a key: xdotool's words after the window, the point in the window's
 # client area (the B register's field stands at 232, 184 in the layout, its text from 3 px in).
 CTRL_CLICK_B_FIRST_DIGIT = ("mousemove", "--window", None, "238", "194", "keydown", "ctrl", "click", "1", "keyup", "ctrl")
+# Keys in a list are pressed one after another quickly, as a user's double press: Orca keeps
+# Insert, its modifier in the desktop layout, to itself, but passes it on once when it is
+# pressed twice within its doubleClickTimeout of half a second.
+INSERT_TWICE = ["Insert", "Insert"]
+QUICKLY_MS = 150
 STEPS = [
     ("first focus", [], ["B Register", "selected"], ["B_Register", "unselected"]),
     ("Tab into a field", [TAB], ["D Register", "selected"], ["unselected"]),
@@ -81,13 +86,20 @@ STEPS = [
     ("Ctrl+0 takes it back", ["ctrl+0"], ["zoom 100 %"], []),
     # The caret onto a digit of a register's eight says the bit, after the digit itself.
     ("an arrow key in B says the bit", ["End", "Home", "Right", "Right"], ["bit 5"], []),
+    # Orca's own commands keep working in the window: Orca+T says the time ("23:18:53").
+    ("Insert+T is Orca's", ["Insert+t"], [":"], ["overwrite"]),
+    ("a lone Insert stays Orca's", ["Insert"], [], ["overwrite"]),
     ("typing says no bit", ["1"], [], ["bit"]),
     ("Backspace says no bit", ["BackSpace"], [], ["bit"]),
-    ("Insert switches to overwriting", ["Insert"], ["notification overwrite"], ["notification insert"]),
-    ("typing over a bit says no bit", ["1"], [], ["bit"]),
-    ("Insert switches back", ["Insert"], ["notification insert"], ["notification overwrite"]),
+    # Orca 48 and later echo each press of Insert as "insert", the word the program says for
+    # inserting again: which way typing goes is heard from the hint.
+    ("Insert twice switches to overwriting", [INSERT_TWICE], ["overwrite"], []),
+    ("the hint says it overwrites", ["ctrl+F1"], ["Typing overwrites"], ["Typing inserts"]),
+    ("typing over a bit says no bit", ["Escape", "1"], [], ["bit"]),
+    ("Insert twice switches back", [INSERT_TWICE], [], ["overwrite"]),
+    ("the hint says it inserts", ["ctrl+F1"], ["Typing inserts"], ["Typing overwrites"]),
     # B holds 00100000 now; Ctrl+click on its first digit, a few pixels into the field.
-    ("Ctrl+click flips a bit", [CTRL_CLICK_B_FIRST_DIGIT], ["B Register bit 7 set, 10100000, 160"], []),
+    ("Ctrl+click flips a bit", ["Escape", CTRL_CLICK_B_FIRST_DIGIT], ["B Register bit 7 set, 10100000, 160"], []),
     ("Ctrl+Z undoes the flip", ["ctrl+z"], ["undid flip of bit 7, B Register 10100000 to 00100000"], []),
 ]
 
@@ -199,6 +211,11 @@ def run(program, language, verbose):
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"), **LANGUAGES[language]["env"])
         for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
             env.pop(variable, None)
+        # As Debian's Xsession does: the services the bus starts (the accessibility bus and its
+        # registry among them) learn the display. Orca 48 and later make the Insert they pass
+        # on through the registry, which without a display makes none.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY"], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         conn = xdisplay.Display(display)
         helpers.append(start_openbox(env, conn))
         orca = Orca(env, prefs, os.path.join(home, "orca.log"), language)
@@ -217,6 +234,8 @@ def run(program, language, verbose):
             for key in keys:
                 if isinstance(key, tuple):
                     xdotool(*(str(window.id) if word is None else word for word in key))
+                elif isinstance(key, list):
+                    xdotool("key", "--clearmodifiers", "--delay", str(QUICKLY_MS), *by_keycode(display, key))
                 else:
                     xdotool("key", "--clearmodifiers", *by_keycode(display, [key]))
                 time.sleep(0.3)
