@@ -335,15 +335,19 @@ class Start:
                 self.frame_rect[event.window.id] = rect
 
     def settle(self):
+        """Until the window is shown and nothing changes for SETTLE seconds, the program having
+        stood: a manager on busy CPUs can be quiet for that long with the program's requests
+        still before it, and the program waits for them where the manager reports frames."""
         started = time.monotonic()
         last = started
         while True:
             now = time.monotonic()
-            if self.shown is not None and now - last > SETTLE:
+            if self.shown is not None and now - last > SETTLE and not self.still_hidden():
                 return
             if now - started > PATIENCE:
                 raise AssertionError("the window was never shown" if self.shown is None
-                                     else "the window never settled")
+                                     else "the window never settled" if not self.still_hidden()
+                                     else "the program kept the window hidden")
             while self.conn.pending_events():
                 self.handle(self.conn.next_event())
                 last = time.monotonic()
@@ -379,8 +383,16 @@ class Start:
         x, y, width, height = client_rectangle(self.conn, self.client)
         return (x, y), (width, height)
 
+    def still_hidden(self):
+        """Whether the program still keeps the window it hid from a compositor hidden: it
+        takes its opacity away as the window stands."""
+        return self.hidden_at_map and bool(self.client.get_full_property(self.opacity_atom, X.AnyPropertyType))
+
     def wait_until_standing(self):
-        time.sleep(max(0.0, self.shown + STANDING + 0.3 - time.monotonic()))
+        """A window the program hid stood once it settled; any other stands within STANDING
+        seconds of showing."""
+        if not self.hidden_at_map:
+            time.sleep(max(0.0, self.shown + STANDING + 0.3 - time.monotonic()))
 
     def finish(self):
         close(self.conn, self.client)
