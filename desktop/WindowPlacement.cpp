@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -87,10 +88,13 @@ void WindowPlacement::showing()
     QCoreApplication::instance()->installNativeEventFilter(this);
     windowState = windowStateAtom();
     // A manager that reports every frame reports it, and takes the window in, when it gets
-    // to it: on busy CPUs that is seconds after the window was shown.
+    // to it: on busy CPUs that is seconds after the window was shown. Under Wayland no window
+    // starts minimised, and the compositor's first configure, which exposes the window, came
+    // 3.1 s after it was shown on busy CPUs: counted from showing, it stood before Qt's frame
+    // was fitted, and was mapped 789x712 for good.
     if (windowManagerReportsFrames(nativeWindow))
         deadline.setInterval(reportedFrameDeadlineMs);
-    else
+    else if (QGuiApplication::platformName() == QLatin1String("xcb"))
         unexposedDeadline.start();
     const std::optional<QMargins> told = requestFrameExtents(nativeWindow, frameAnswerWait);
     // Mutter 48 answers with no frame at all, for a client of its own draws its frames and

@@ -28,8 +28,8 @@ class QWindow;
 //   place as the X server has it, inside a reported frame, stands; so does any window a
 //   second after it was first exposed, whatever was or was not reported by then (a few
 //   seconds where the manager says it reports every frame: kwin exposes the window before it
-//   reports the frame, and carries out the fit after that), and any window the manager took
-//   in but did not expose within a few seconds (started minimised, say).
+//   reports the frame, and carries out the fit after that), and any X11 window the manager
+//   took in but did not expose within a few seconds (started minimised, say).
 // - Standing: nothing more is read or asked; the user's moves and resizes stand.
 class WindowPlacement : public QObject, private QAbstractNativeEventFilter
 {
@@ -51,8 +51,9 @@ public:
     // exposes the window before it reports its frame, and on busy CPUs it reported it up to
     // 0.8 s after exposing the window and carried out the fit up to 2.9 s after.
     static constexpr int reportedFrameDeadlineMs = 4000;
-    // How long after the manager took it in (or, where no manager reports frames, after it
-    // was shown) a window never exposed stands: a busy kwin took over 5 s to take one in.
+    // How long after the manager took it in (or, under X11 where no manager reports frames,
+    // after it was shown) a window never exposed stands: a busy kwin took over 5 s to take
+    // one in.
     static constexpr int unexposedDeadlineMs = 3000;
     // How long a window manager that offers to tell its frame may take to answer, before the
     // window is first mapped: a manager sharing busy CPUs with other programs can take more
