@@ -43,7 +43,29 @@ std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t 
     return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
 }
 
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 } // namespace
+
+bool windowManagerReportsFrames(QWindow *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window)
+        return false;
+    const xcb_window_t root = rootOf(connection, xcb_window_t(window->winId()));
+    return root != XCB_WINDOW_NONE
+        && windowManagerSupports(connection, root, internAtom(connection, "_NET_FRAME_EXTENTS"));
+}
+
+quint32 windowStateAtom()
+{
+    xcb_connection_t *connection = x11Connection();
+    return connection ? internAtom(connection, "WM_STATE") : quint32(XCB_ATOM_NONE);
+}
 
 std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::milliseconds wait)
 {
@@ -51,9 +73,9 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
     if (!connection || !window)
         return std::nullopt;
     const auto id = xcb_window_t(window->winId());
-    const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    const xcb_window_t root = rootOf(connection, id);
     const xcb_atom_t frameRequest = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!tree || !windowManagerSupports(connection, tree->root, frameRequest))
+    if (root == XCB_WINDOW_NONE || !windowManagerSupports(connection, root, frameRequest))
         return std::nullopt;
 
     xcb_client_message_event_t request = {};
@@ -70,7 +92,7 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
     auto nextRequest = started;
     do {
         if (std::chrono::steady_clock::now() >= nextRequest) {
-            xcb_send_event(connection, false, tree->root,
+            xcb_send_event(connection, false, root,
                            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                            reinterpret_cast<const char *>(&request));
             xcb_flush(connection);

@@ -16,6 +16,15 @@ class QWindow;
 // it does not answer in time.
 std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::milliseconds wait);
 
+// Whether the running window manager says it reports the frame of every window it manages
+// (_NET_FRAME_EXTENTS among the hints it supports), whether or not it tells it before mapping.
+// False where no manager says so or the platform is not X11.
+bool windowManagerReportsFrames(QWindow *window);
+
+// The atom of WM_STATE, which a window manager sets on a window once it has taken it in
+// (mapped it, or kept it iconic); none where the platform is not X11.
+quint32 windowStateAtom();
+
 // The frame the window manager last reported for a window, read from the X server now:
 // Qt's own idea of it may lag behind. Empty where none was reported or the platform is not X11.
 std::optional<QMargins> reportedFrameExtents(QWindow *window);

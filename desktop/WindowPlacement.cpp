@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -19,6 +20,9 @@ WindowPlacement::WindowPlacement(QWidget *window)
     deadline.setSingleShot(true);
     deadline.setInterval(standingDeadlineMs);
     connect(&deadline, &QTimer::timeout, this, &WindowPlacement::stand);
+    unexposedDeadline.setSingleShot(true);
+    unexposedDeadline.setInterval(unexposedDeadlineMs);
+    connect(&unexposedDeadline, &QTimer::timeout, this, &WindowPlacement::stand);
     window->installEventFilter(this);
 }
 
@@ -82,10 +86,16 @@ void WindowPlacement::showing()
     nativeWindow = window->windowHandle();
     nativeWindow->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
-    QTimer::singleShot(unexposedDeadlineMs, this, [this] {
-        if (current == State::Fitting && !deadline.isActive())
-            stand();
-    });
+    windowState = windowStateAtom();
+    // A manager that reports every frame reports it, and takes the window in, when it gets
+    // to it: on busy CPUs that is seconds after the window was shown. Under Wayland no window
+    // starts minimised, and the compositor's first configure, which exposes the window, came
+    // 3.1 s after it was shown on busy CPUs: counted from showing, it stood before Qt's frame
+    // was fitted, and was mapped 789x712 for good.
+    if (windowManagerReportsFrames(nativeWindow))
+        deadline.setInterval(reportedFrameDeadlineMs);
+    else if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        unexposedDeadline.start();
     const std::optional<QMargins> told = requestFrameExtents(nativeWindow, frameAnswerWait);
     // Mutter 48 answers with no frame at all, for a client of its own draws its frames and
     // makes one only once the window is mapped: for a window that asks for a frame, that
@@ -101,13 +111,23 @@ void WindowPlacement::showing()
                               clientSizeWithin(fittedFrame)));
 }
 
+// A window the manager keeps iconic is never exposed; it should stand all the same, so that
+// it is seen at once when the user opens it.
+void WindowPlacement::takenIn()
+{
+    if (!deadline.isActive())
+        unexposedDeadline.start();
+}
+
 // Exposed is the first moment the window is surely on screen, where its place is final.
 void WindowPlacement::exposed()
 {
     if (current != State::Fitting)
         return;
-    if (!deadline.isActive() && nativeWindow->isExposed())
+    if (!deadline.isActive() && nativeWindow->isExposed()) {
+        unexposedDeadline.stop();
         deadline.start();
+    }
     fit();
 }
 
@@ -116,15 +136,19 @@ void WindowPlacement::exposed()
 // look again once it has.
 bool WindowPlacement::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (current != State::Fitting || fitQueued || eventType != "xcb_generic_event_t" || !nativeWindow)
+    if (current != State::Fitting || eventType != "xcb_generic_event_t" || !nativeWindow)
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     const auto ours = xcb_window_t(nativeWindow->winId());
     bool concerned = false;
     switch (event->response_type & ~0x80) {
-    case XCB_PROPERTY_NOTIFY:
-        concerned = reinterpret_cast<const xcb_property_notify_event_t *>(event)->window == ours;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        concerned = change->window == ours;
+        if (concerned && change->atom == windowState && change->state == XCB_PROPERTY_NEW_VALUE)
+            takenIn();
         break;
+    }
     case XCB_CONFIGURE_NOTIFY:
         concerned = reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window == ours;
         break;
@@ -137,7 +161,7 @@ bool WindowPlacement::nativeEventFilter(const QByteArray &eventType, void *messa
     default:
         break;
     }
-    if (concerned)
+    if (concerned && !fitQueued)
         frameMayHaveChanged();
     return false;
 }
@@ -194,6 +218,7 @@ void WindowPlacement::stand()
 {
     current = State::Standing;
     deadline.stop();
+    unexposedDeadline.stop();
     QCoreApplication::instance()->removeNativeEventFilter(this);
     window->removeEventFilter(this);
     if (nativeWindow)

@@ -26,8 +26,10 @@ class QWindow;
 //   property or a configure of the window queues one fit), and a compositing manager is
 //   asked not to draw it meanwhile, so that nobody sees it move. A window on screen, at its
 //   place as the X server has it, inside a reported frame, stands; so does any window a
-//   second after it was first exposed, whatever was or was not reported by then, and any
-//   window not exposed at all within a few seconds of showing (started minimised, say).
+//   second after it was first exposed, whatever was or was not reported by then (a few
+//   seconds where the manager says it reports every frame: kwin exposes the window before it
+//   reports the frame, and carries out the fit after that), and any X11 window the manager
+//   took in but did not expose within a few seconds (started minimised, say).
 // - Standing: nothing more is read or asked; the user's moves and resizes stand.
 class WindowPlacement : public QObject, private QAbstractNativeEventFilter
 {
@@ -45,7 +47,13 @@ public:
 
     // How long after the first exposure the window stands at the latest.
     static constexpr int standingDeadlineMs = 1000;
-    // How long after it is shown a window never exposed stands.
+    // The same where the window manager says it reports the frame of every window: kwin_x11
+    // exposes the window before it reports its frame, and on busy CPUs it reported it up to
+    // 0.8 s after exposing the window and carried out the fit up to 2.9 s after.
+    static constexpr int reportedFrameDeadlineMs = 4000;
+    // How long after the manager took it in (or, under X11 where no manager reports frames,
+    // after it was shown) a window never exposed stands: a busy kwin took over 5 s to take
+    // one in.
     static constexpr int unexposedDeadlineMs = 3000;
     // How long a window manager that offers to tell its frame may take to answer, before the
     // window is first mapped: a manager sharing busy CPUs with other programs can take more
@@ -59,6 +67,7 @@ private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
     void showing();
+    void takenIn();
     void exposed();
     void frameMayHaveChanged();
     void fit();
@@ -76,5 +85,7 @@ private:
     int placementRequests = 0;
     bool fitQueued = false;
     bool hiddenWhileFitting = false;
+    quint32 windowState = 0; // the atom WM_STATE
     QTimer deadline;
+    QTimer unexposedDeadline;
 };

@@ -6,11 +6,11 @@ xfreerdp in an Xvfb of the test's own, as a remote user would; weston takes inpu
 Qt draws the frame itself (its "bradient" decoration). The window's size comes from weston's
 protocol log, what the user sees from the xfreerdp window.
 
-Checks that the window takes the first focus, that a key typed reaches the focused field (read
-over AT-SPI), that every Ctrl+= step leaves the whole window inside the output (seen whole on
-the screen, not cut at an edge), that Ctrl+0 gives back the first size, that the window turns
-dark when the settings portal says so, and that a click on its close box ends it with status
-0, the program having printed nothing.
+Checks that the window opens at the layout's outer size and takes the first focus, that a key
+typed reaches the focused field (read over AT-SPI), that every Ctrl+= step leaves the whole
+window inside the output (seen whole on the screen, not cut at an edge), that Ctrl+0 gives back
+the first size, that the window turns dark when the settings portal says so, and that a click
+on its close box ends it with status 0, the program having printed nothing.
 Usage: weston_desktop.py PROGRAM [--screenshot FILE]"""
 
 import re
@@ -25,6 +25,7 @@ from kit.command_line import parse_arguments  # noqa: E402
 
 from Xlib import X, display  # noqa: E402
 from kit.session import start_xvfb  # noqa: E402
+from kit.window import OUTER  # noqa: E402
 
 SKIP = 77
 WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"
@@ -88,10 +89,33 @@ class Weston:
                        env=self.x_env, check=True)
 
     def window_size(self):
-        """The size the program last gave its window, its frame included."""
+        """The size the program last gave its window, its frame included, as weston took it."""
         self.protocol_log.seek(0)
-        asked = re.findall(r"xdg_surface@\d+\.set_window_geometry\(\d+, \d+, (\d+), (\d+)\)", self.protocol_log.read())
-        return (int(asked[-1][0]), int(asked[-1][1])) if asked else None
+        return committed_window_size(self.protocol_log.read())
+
+
+REQUEST = re.compile(r"client (\S+) rq (\w+@\d+)\.(\w+)\((.*)\)$", re.MULTILINE)
+
+
+def committed_window_size(log):
+    """The window geometry of the latest commit of a toplevel's surface in weston's protocol
+    log. A geometry set takes effect only with the surface's next commit: Qt sets one as it
+    acknowledges the first configure (the size from before the program's own, frame included)
+    and the program another before the first frame, and only the second is ever committed."""
+    surface_of = {}  # (client, xdg_surface) -> its wl_surface
+    pending = {}     # (client, wl_surface of a toplevel) -> the geometry set since its last commit
+    size = None
+    for client, target, request, arguments in REQUEST.findall(log):
+        if request == "get_xdg_surface":
+            made = re.match(r"new id (xdg_surface@\d+), (wl_surface@\d+)", arguments)
+            surface_of[(client, made.group(1))] = made.group(2)
+        elif request == "get_toplevel" and (client, target) in surface_of:
+            pending[(client, surface_of[(client, target)])] = None
+        elif request == "set_window_geometry" and (client, surface_of.get((client, target))) in pending:
+            pending[(client, surface_of[(client, target)])] = tuple(int(n) for n in arguments.split(", ")[2:])
+        elif request == "commit" and pending.get((client, target)):
+            size, pending[(client, target)] = pending[(client, target)], None
+    return size
 
 
 def resized(weston, size, timeout=2):
@@ -139,6 +163,7 @@ def main():
         first_size = wait_for(weston.window_size, 30, "the program asked for no window")
         first = seen_window(weston, first_size, timeout=10)
         print(f"the window at 100 %: {first_size[0]}x{first_size[1]}, seen at {first}")
+        check(first_size == OUTER[2:], f"the window opens at the layout's {OUTER[2]}x{OUTER[3]}, Qt's frame included")
         check(first is not None and first[2:] == first_size, "the window is seen whole")
 
         import pyatspi  # noqa: F401 (the session bus names the accessibility bus)

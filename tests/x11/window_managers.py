@@ -17,7 +17,8 @@ the window is made until it settles:
   manager supports that property, Qt itself reads it once after a resize);
 - closing the window through the manager's close request ends the program with status 0.
 
-Half of the starts run with both CPUs busy. Prints a table and fails on any miss.
+Half of the starts run with both CPUs busy. Prints a table and fails on any miss; for a start
+that misses it prints the notifications it saw, in the server's order (WM_TRACE=1: every start's).
 Usage: window_managers.py PROGRAM LAYOUT.ui [MANAGER...]"""
 
 import os
@@ -188,6 +189,9 @@ class Start:
         self.root = self.conn.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.conn.sync()
+        # What the start before left queued (its resize, its close) is no part of this one.
+        while self.conn.pending_events():
+            self.conn.next_event()
         self.client = None
         self.frame = None
         self.shown = None         # time the window was first on screen
@@ -210,12 +214,18 @@ class Start:
         self.composited = self.conn.get_selection_owner(
             self.conn.intern_atom("_NET_WM_CM_S0")) != X.NONE
         self.transparent = False
+        # The notifications in the server's order, told for a start that misses, and the
+        # properties they name.
+        self.trace = []
+        self.traced_properties = {self.extents_atom: "_NET_FRAME_EXTENTS",
+                                  self.opacity_atom: "_NET_WM_WINDOW_OPACITY",
+                                  self.conn.intern_atom("WM_STATE"): "WM_STATE"}
         self.launched = time.monotonic()
         self.app = subprocess.Popen([program], env=session.env, stderr=subprocess.PIPE)
 
     def watch(self, window):
         try:
-            window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
+            window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask | X.ExposureMask)
         except error.XError:
             pass
 
@@ -247,6 +257,8 @@ class Start:
         if self.client is not None and self.shown is None and not self.transparent:
             if self.client.get_attributes().map_state == X.IsViewable:
                 self.frame, self.shown = top_level(self.conn, self.client), now
+                self.trace.append(f"{(now - self.launched) * 1000:7.1f} ms  shown, client 0x{self.client.id:x}, "
+                                  f"frame 0x{self.frame.id:x}")
                 self.shown_serial = (self.conn.display.request_serial - 1) % 65536
                 self.size_at_map = self.client_size
 
@@ -256,8 +268,32 @@ class Start:
         return (self.shown is not None
                 and (event.sequence_number - self.shown_serial) % 65536 < 32768)
 
+    def note(self, event, now):
+        """One line of the trace: when this test read it (on busy CPUs, long after the server
+        sent it), the serial of this test's last request the server had handled then, which
+        notification, of which window."""
+        names = {X.MapNotify: "map", X.ReparentNotify: "reparent", X.ConfigureNotify: "configure",
+                 X.PropertyNotify: "property", X.Expose: "expose", X.UnmapNotify: "unmap"}
+        if event.type not in names or event.type == X.Expose and event.count:
+            return
+        window = event.window
+        who = ("client" if window == self.client else "frame" if window == self.frame
+               else f"0x{window.id:x}")
+        what = names[event.type]
+        if event.type == X.PropertyNotify:
+            if event.atom not in self.traced_properties:
+                return
+            what += f" {self.traced_properties[event.atom]} {'deleted' if event.state else 'set'}"
+        elif event.type == X.ConfigureNotify:
+            what += f" {event.x},{event.y} {event.width}x{event.height}{' sent' if event.send_event else ''}"
+        line = f"#{event.sequence_number:<5} {who}: {what}"
+        # The root and the window itself both hear of a change to a window they watch.
+        if not self.trace or not self.trace[-1].endswith(line):
+            self.trace.append(f"{(now - self.launched) * 1000:7.1f} ms  {line}")
+
     def handle(self, event):
         now = time.monotonic()
+        self.note(event, now)
         if event.type in (X.MapNotify, X.ReparentNotify):
             self.taken_in.add(event.window.id)
         if event.type == X.CreateNotify and event.parent == self.root:
@@ -299,15 +335,19 @@ class Start:
                 self.frame_rect[event.window.id] = rect
 
     def settle(self):
+        """Until the window is shown and nothing changes for SETTLE seconds, the program having
+        stood: a manager on busy CPUs can be quiet for that long with the program's requests
+        still before it, and the program waits for them where the manager reports frames."""
         started = time.monotonic()
         last = started
         while True:
             now = time.monotonic()
-            if self.shown is not None and now - last > SETTLE:
+            if self.shown is not None and now - last > SETTLE and not self.still_hidden():
                 return
             if now - started > PATIENCE:
                 raise AssertionError("the window was never shown" if self.shown is None
-                                     else "the window never settled")
+                                     else "the window never settled" if not self.still_hidden()
+                                     else "the program kept the window hidden")
             while self.conn.pending_events():
                 self.handle(self.conn.next_event())
                 last = time.monotonic()
@@ -343,8 +383,16 @@ class Start:
         x, y, width, height = client_rectangle(self.conn, self.client)
         return (x, y), (width, height)
 
+    def still_hidden(self):
+        """Whether the program still keeps the window it hid from a compositor hidden: it
+        takes its opacity away as the window stands."""
+        return self.hidden_at_map and bool(self.client.get_full_property(self.opacity_atom, X.AnyPropertyType))
+
     def wait_until_standing(self):
-        time.sleep(max(0.0, self.shown + STANDING + 0.3 - time.monotonic()))
+        """A window the program hid stood once it settled; any other stands within STANDING
+        seconds of showing."""
+        if not self.hidden_at_map:
+            time.sleep(max(0.0, self.shown + STANDING + 0.3 - time.monotonic()))
 
     def finish(self):
         close(self.conn, self.client)
@@ -449,6 +497,7 @@ class Row:
 
 def run_start(session, program, extent, row, busy):
     start = Start(session, program, extent)
+    misses_before = len(row.misses)
     try:
         start.settle()
         client, frame, sized_before_map = start.outcome()
@@ -519,6 +568,8 @@ def run_start(session, program, extent, row, busy):
         row.misses.append(str(failure))
     finally:
         start.abandon()
+        if len(row.misses) > misses_before or os.environ.get("WM_TRACE"):
+            print("\n".join(["the notifications of that start:"] + start.trace), flush=True)
 
 
 def run_manager(manager, program, extent):
