@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TApplication.h"
 
-#include "accessibility/AtSpiWarnings.h"
 #include "app/Bootstrap.h"
 #include "app/BrokenDisplay.h"
 #include "app/FatalExit.h"
+#include "app/KnownQtWarnings.h"
 #include "app/SessionBus.h"
 #include "app/TerminationSignal.h"
 #include "appearance/DesktopColorScheme.h"
 #include "desktop/ApplicationIcon.h"
 #include "desktop/PlatformChoice.h"
-#include "desktop/WaylandWarnings.h"
 #include "translations/ProgramLanguage.h"
 
 #include <QByteArray>
@@ -81,8 +80,7 @@ TApplication::TApplication(int &argc, char **argv)
     endInOneLineWhenTheDisplayBreaks();
     closeWindowsOnTerminationSignal();
     bootstrap(*application);
-    dropUnknownApplicationMethodWarnings();
-    dropLeaveOfDestroyedSurfaceWarnings();
+    dropKnownQtWarnings();
     colorScheme = new DesktopColorScheme(arguments, application.get());
 }
 

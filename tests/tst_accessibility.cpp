@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/AtSpiWarnings.h"
 #include "accessibility/Announcer.h"
 #include "panel/Unit1.h"
 #include "tests/testsupport.h"
@@ -37,8 +36,6 @@ private slots:
     void radioButtonsInTheirFrame();
     void resultsAnnounced_data();
     void resultsAnnounced();
-    void bridgeWarnings_data();
-    void bridgeWarnings();
 
 private:
     QAccessibleInterface *accessible(const QString &name) const
@@ -341,34 +338,6 @@ void tst_Accessibility::resultsAnnounced()
     QVERIFY(announcer->isVisible());
     QVERIFY(announcer->size().isEmpty() || announcer->size() == QSize(1, 1));
     QCOMPARE(QApplication::focusWidget(), widget);
-}
-
-void tst_Accessibility::bridgeWarnings_data()
-{
-    QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("dropped");
-    const QString unknownMethod = QStringLiteral(
-        "AtSpiAdaptor::applicationInterface does not implement \"GetApplicationBusAddress\" \"/org/a11y/atspi/accessible/root\"");
-    QTest::newRow("a method of the Application interface Qt lacks")
-        << "qt.accessibility.atspi" << unknownMethod << true;
-    QTest::newRow("another warning of the bridge")
-        << "qt.accessibility.atspi" << "Could not find accessible on path" << false;
-    QTest::newRow("the same words from elsewhere") << "i8080.test" << unknownMethod << false;
-}
-
-// What AT-SPI 2.5x clients ask of every application is not printed; everything else is.
-void tst_Accessibility::bridgeWarnings()
-{
-    QFETCH(QString, category);
-    QFETCH(QString, message);
-    QFETCH(bool, dropped);
-    dropUnknownApplicationMethodWarnings();
-    const QByteArray categoryName = category.toUtf8();
-    const QLoggingCategory logging(categoryName.constData());
-    if (!dropped)
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
-    qCWarning(logging).noquote() << message;
 }
 
 PROGRAM_TEST_MAIN(tst_Accessibility)

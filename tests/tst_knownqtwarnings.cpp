@@ -1,32 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/WaylandWarnings.h"
+#include "app/KnownQtWarnings.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 
-// What Qt's Wayland plugin says as the window closes under GNOME Shell is not printed;
-// everything else is.
-class tst_WaylandWarnings : public QObject
+// The warnings Qt prints where nothing is amiss are not printed; everything else is.
+class tst_KnownQtWarnings : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void textInputWarnings_data();
-    void textInputWarnings();
+    void warnings_data();
+    void warnings();
 };
 
-void tst_WaylandWarnings::init()
+void tst_KnownQtWarnings::init()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
 }
 
-void tst_WaylandWarnings::textInputWarnings_data()
+void tst_KnownQtWarnings::warnings_data()
 {
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("dropped");
+
+    const QString unknownMethod = QStringLiteral(
+        "AtSpiAdaptor::applicationInterface does not implement \"GetApplicationBusAddress\" \"/org/a11y/atspi/accessible/root\"");
+    QTest::newRow("a method of the Application interface Qt lacks")
+        << "qt.accessibility.atspi" << unknownMethod << true;
+    QTest::newRow("another warning of the bridge")
+        << "qt.accessibility.atspi" << "Could not find accessible on path" << false;
+    QTest::newRow("the bridge's words from elsewhere") << "i8080.test" << unknownMethod << false;
+
     const QString leave = QStringLiteral(
         "virtual void QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_leave(wl_surface*) Got leave event for "
         "surface %1 focused surface 0x5608fe9be6a0");
@@ -44,15 +52,17 @@ void tst_WaylandWarnings::textInputWarnings_data()
         << "virtual void QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_enter(wl_surface*) Got enter event "
            "without leaving a surface 0x5608fe9be6a0"
         << false;
-    QTest::newRow("the same words from elsewhere") << "i8080.test" << leave.arg("0x0") << false;
+    QTest::newRow("the text input's words from elsewhere") << "i8080.test" << leave.arg("0x0") << false;
+    QTest::newRow("the text input's words in the bridge's category")
+        << "qt.accessibility.atspi" << leave.arg("0x0") << false;
 }
 
-void tst_WaylandWarnings::textInputWarnings()
+void tst_KnownQtWarnings::warnings()
 {
     QFETCH(QString, category);
     QFETCH(QString, message);
     QFETCH(bool, dropped);
-    dropLeaveOfDestroyedSurfaceWarnings();
+    dropKnownQtWarnings();
     const QByteArray categoryName = category.toUtf8();
     const QLoggingCategory logging(categoryName.constData());
     if (!dropped)
@@ -60,5 +70,5 @@ void tst_WaylandWarnings::textInputWarnings()
     qCWarning(logging).noquote() << message;
 }
 
-QTEST_GUILESS_MAIN(tst_WaylandWarnings)
-#include "tst_waylandwarnings.moc"
+QTEST_GUILESS_MAIN(tst_KnownQtWarnings)
+#include "tst_knownqtwarnings.moc"
