@@ -118,7 +118,8 @@ void tst_NibbleGroups::gapAfterEveryFourthFromTheRight_data()
     } rows[] = {{"nmeBreg", "00001111"},        {"nmeBreg", "10100101"},         {"nmeACC", "11111111"},
                 {"nmeDATA", "00000000"},        {"nmeBCreg", "0000111100001111"}, {"nmeADDR", "1111111111111111"},
                 {"nmePC", "0101010101010101"},  {"nmeHLreg", "0000000000000000"}, {"nmeBreg", "101"},
-                {"nmeBreg", "0000111"},         {"nmeBCreg", "000011110000"}};
+                {"nmeBreg", "0000111"},         {"nmeBCreg", "000011110000"},     {"nmeBreg", "10000"},
+                {"nmeBCreg", "100001111"}};
     for (const int percent : PanelZoom::steps) {
         for (const auto &[name, text] : rows)
             QTest::addRow("%s %s at %d %%", name, text, percent) << name << text << percent;
