@@ -121,6 +121,8 @@ private slots:
     void thousandSteps();
     void boundedByBytes();
     void newestStepKeptWhateverItsSize();
+    void stepsDroppedToTheByte_data();
+    void stepsDroppedToTheByte();
     void undoAndRedoSaid_data();
     void undoAndRedoSaid();
 
@@ -549,6 +551,35 @@ void tst_History::newestStepKeptWhateverItsSize()
     QCOMPARE(history->stack()->count(), 1);
     press(undoKey);
     QCOMPARE(fieldTexts(form.get()), textsOf([](int) { return QString(); }));
+}
+
+// Three increments of B, each step as large as the other: with the bound at what two of them
+// hold, the third drops the oldest alone; a byte less, and the one before it goes too.
+void tst_History::stepsDroppedToTheByte_data()
+{
+    QTest::addColumn<qsizetype>("toSpare");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("the bound exactly two steps") << qsizetype(0) << 2;
+    QTest::newRow("a byte short of two steps") << qsizetype(-1) << 1;
+}
+
+void tst_History::stepsDroppedToTheByte()
+{
+    QFETCH(qsizetype, toSpare);
+    QFETCH(int, kept);
+    PanelHistory *history = form->history();
+    const Action increment = pressing("btnIncB", Qt::Key_Space);
+    increment(form.get());
+    increment(form.get());
+    QCOMPARE(history->stack()->count(), 2);
+    history->setByteLimit(history->heldBytes() + toSpare);
+    increment(form.get());
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000011");
+    QCOMPARE(history->stack()->count(), kept);
+    QVERIFY(history->heldBytes() <= history->byteLimit());
+    for (int step = 0; step < kept; ++step)
+        form->undoStep();
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), kept == 2 ? "00000001" : "00000010");
 }
 
 void tst_History::undoAndRedoSaid_data()
