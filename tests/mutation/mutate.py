@@ -86,6 +86,9 @@ def row(table, file):
 
 
 QUICK_CASE_SECONDS = 1.0
+# The rest of the headless suite runs this many tests at a time (ctest keeps those marked
+# RUN_SERIAL alone).
+RUNNING_TESTS = 3
 BUILD_TIMEOUT = 600
 
 
@@ -317,6 +320,20 @@ class Tests:
         return self.run(['ctest', '--test-dir', str(self.build), '-R', f'^{re.escape(name)}$',
                          '-FC', 'suite', '--stop-on-failure', '--output-on-failure'], timeout)
 
+    def ctest_side_by_side(self, names):
+        """Runs the tests RUNNING_TESTS at a time, each within its own bound: 0, or the names of
+        those that failed."""
+        failed_list = self.build / 'Testing' / 'Temporary' / 'LastTestsFailed.log'
+        failed_list.unlink(missing_ok=True)
+        bounds = [self.timeout(n) for n in names]
+        pattern = '^(' + '|'.join(re.escape(n) for n in names) + ')$'
+        status = self.run(['ctest', '--test-dir', str(self.build), '-R', pattern, '-FC', 'suite',
+                           '--parallel', str(RUNNING_TESTS), '--timeout', str(max(bounds))], sum(bounds))
+        if status == 0:
+            return 0
+        failed = [line.partition(':')[2] for line in failed_list.read_text().splitlines()] if failed_list.exists() else []
+        return [n for n in failed if n in names] or names
+
     def direct(self, name, cases, timeout):
         test = self.info[name]
         return self.run(test['command'] + cases, timeout, env=self.environment(name), cwd=test['directory'])
@@ -403,7 +420,19 @@ def judge(mutant, tests, pristine, build_folder):
     if error:
         return 'stillborn', error
     rest = sorted((n for n in tests.headless() if n not in focused), key=lambda n: tests.seconds.get(n, 0))
-    for name in rest + row(DESKTOP, mutant['file']):
+    failed = tests.ctest_side_by_side(rest) if rest else 0
+    if failed:
+        # Each that failed is run alone, here and on the unchanged code, until one kills.
+        outcome = None
+        for name in failed:
+            status = tests.ctest(name, tests.timeout(name))
+            if status != 0:
+                outcome = confirmed(pristine, name, None, status, name)
+                if outcome[0] == 'killed':
+                    return outcome
+        if outcome:
+            return outcome
+    for name in row(DESKTOP, mutant['file']):
         status = tests.ctest(name, tests.timeout(name))
         if status != 0:
             return confirmed(pristine, name, None, status, name)
