@@ -298,8 +298,8 @@ void tst_History::everyUndoGoesBackOneStep()
     }
 }
 
-// Typing in one field is one step until a pause, a move of the caret, a selection or a move
-// of the focus; pasting is a step of its own.
+// Typing in one field is one step until a pause, a move of the caret, a selection, a move of
+// the focus or the redo key, even with nothing to redo; pasting is a step of its own.
 void tst_History::typingBursts_data()
 {
     QTest::addColumn<std::function<void(TEdit *)>>("between");
@@ -328,6 +328,9 @@ void tst_History::typingBursts_data()
         QGuiApplication::clipboard()->setText("1");
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }) << 3;
+    QTest::newRow("a redo with nothing to redo") << std::function<void(TEdit *)>([](TEdit *edit) {
+        QTest::keySequence(edit, redoKey);
+    }) << 2;
 }
 
 void tst_History::typingBursts()
