@@ -186,15 +186,18 @@ void tst_NibbleGroups::noGapsElsewhere_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("widened");
 
-    QTest::newRow("a letter among the digits") << "nmeBreg" << "0000x111";
-    QTest::newRow("letters") << "nmeBreg" << "abcdefgh";
-    QTest::newRow("digits with a space") << "nmeBCreg" << "0000 1111 0000";
-    QTest::newRow("decimal digits") << "nmeBCreg" << "0123456789";
-    QTest::newRow("one digit") << "nmeBreg" << "1";
-    QTest::newRow("four digits") << "nmeBreg" << "1010";
-    QTest::newRow("a pair's digits in a register: no room") << "nmeBreg" << "0000111100001111";
-    QTest::newRow("more digits than a number") << "nmeBCreg" << QString(NibbleGroups::maxGroupedDigits + 1, QLatin1Char('1'));
+    const QString tooLong(NibbleGroups::maxGroupedDigits + 1, QLatin1Char('1'));
+    QTest::newRow("a letter among the digits") << "nmeBreg" << "0000x111" << false;
+    QTest::newRow("letters") << "nmeBreg" << "abcdefgh" << false;
+    QTest::newRow("digits with a space") << "nmeBCreg" << "0000 1111 0000" << false;
+    QTest::newRow("decimal digits") << "nmeBCreg" << "0123456789" << false;
+    QTest::newRow("one digit") << "nmeBreg" << "1" << false;
+    QTest::newRow("four digits") << "nmeBreg" << "1010" << false;
+    QTest::newRow("a pair's digits in a register: no room") << "nmeBreg" << "0000111100001111" << false;
+    QTest::newRow("more digits than a number") << "nmeBCreg" << tooLong << false;
+    QTest::newRow("more digits than a number, room for gaps") << "nmeBCreg" << tooLong << true;
 }
 
 // Laid out as a field of the panel's without gaps lays them out, at the same place.
@@ -202,8 +205,11 @@ void tst_NibbleGroups::noGapsElsewhere()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(bool, widened);
 
     TEdit *edit = field(name);
+    if (widened)
+        edit->resize(2 * QFontMetrics(edit->font()).horizontalAdvance(text), edit->height());
     edit->setText(text);
     edit->home(false);
     TEdit plain(form.get());
