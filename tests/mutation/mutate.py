@@ -89,6 +89,7 @@ QUICK_CASE_SECONDS = 1.0
 # The rest of the headless suite runs this many tests at a time (ctest keeps those marked
 # RUN_SERIAL alone).
 RUNNING_TESTS = 3
+FAILURE_LINES = 12
 BUILD_TIMEOUT = 600
 
 
@@ -252,6 +253,7 @@ class Tests:
         self.mark = next((v for t in self.info.values() for v in t['environment']
                           if v.startswith('I8080_TEST_RUN=')), None)
         self.seconds = {}
+        self.failure = ''
         self.quick_cases = {}
         self.slow_cases = {}
 
@@ -270,9 +272,12 @@ class Tests:
         return 3 * (seconds if seconds is not None else self.seconds.get(name, 60)) + 20
 
     def run(self, command, timeout, env=None, cwd=None):
-        """The status, or 'timeout' once every process it started is ended."""
-        process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        """The status, or 'timeout' once every process it started is ended. The end of what a
+        failing run wrote is kept in `failure`, so that the verdict on a kill can be checked."""
+        output = self.build / 'mutation-output.txt'
+        with output.open('w') as written:
+            process = subprocess.Popen(command, env=env, cwd=cwd, stdout=written,
+                                       stderr=subprocess.STDOUT, start_new_session=True)
         try:
             status = process.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -283,6 +288,8 @@ class Tests:
         if status == 'timeout':
             self.end(process)
         self.end_marked()
+        if status != 0:
+            self.failure = '\n'.join(output.read_text(errors='replace').splitlines()[-FAILURE_LINES:])
         return status
 
     def end(self, process):
@@ -469,11 +476,15 @@ def run_one(mutant, source, backups, tests, pristine, build_folder):
     started = time.monotonic()
     try:
         path.write_text('\n'.join(lines))
+        tests.failure = ''
         result, detail = judge(mutant, tests, pristine, build_folder)
     finally:
         path.write_text(original)
         backup.unlink()
-    return dict(mutant, result=result, detail=detail, seconds=round(time.monotonic() - started))
+    entry = dict(mutant, result=result, detail=detail, seconds=round(time.monotonic() - started))
+    if result in ('killed', 'unsure'):
+        entry['output'] = tests.failure
+    return entry
 
 
 def interrupted(*_):
