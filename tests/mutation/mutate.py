@@ -422,7 +422,7 @@ def judge(mutant, tests, pristine, build_folder):
                 continue
             status = tests.direct(name, cases, tests.timeout(name))
             if status != 0:
-                return confirmed(pristine, name, cases, status, f'{name} ({phase} cases)')
+                return confirmed(tests, pristine, name, cases, status, f'{name} ({phase} cases)')
     error = build(build_folder, [])
     if error:
         return 'stillborn', error
@@ -434,7 +434,7 @@ def judge(mutant, tests, pristine, build_folder):
         for name in failed:
             status = tests.ctest(name, tests.timeout(name))
             if status != 0:
-                outcome = confirmed(pristine, name, None, status, name)
+                outcome = confirmed(tests, pristine, name, None, status, name)
                 if outcome[0] == 'killed':
                     return outcome
         if outcome:
@@ -442,18 +442,25 @@ def judge(mutant, tests, pristine, build_folder):
     for name in row(DESKTOP, mutant['file']):
         status = tests.ctest(name, tests.timeout(name))
         if status != 0:
-            return confirmed(pristine, name, None, status, name)
+            return confirmed(tests, pristine, name, None, status, name)
     return 'survived', ''
 
 
-def confirmed(pristine, name, cases, status, what):
+def confirmed(tests, pristine, name, cases, status, what):
     """A failure kills the mutant only if the unchanged code, built beside it, passes the same
     test run the same way right after, and where the mutant ran out of time, in a third of the
-    time it had: a test that a loaded machine made slow or fail is no kill."""
+    time it had: a test that a loaded machine made slow or fail is no kill. A desktop test's
+    failure, or a timeout, must come again on a second run of the mutant as well."""
     detail = what + (', timeout' if status == 'timeout' else '')
     if pristine is None:
         return 'killed', detail
     timeout = pristine.timeout(name)
+    if status == 'timeout' or 'desktop' in tests.info[name]['labels']:
+        failure = tests.failure
+        again = tests.ctest(name, timeout) if cases is None else tests.direct(name, cases, timeout)
+        if again == 0:
+            tests.failure = failure
+            return 'unsure', detail + '; passed when run again'
     started = time.monotonic()
     again = pristine.ctest(name, timeout) if cases is None else pristine.direct(name, cases, timeout)
     took = time.monotonic() - started
