@@ -6,9 +6,10 @@ A developer's tool, run by hand: neither CTest nor CI runs it. It asks how many 
 faults one could make in a line the tests notice.
 
     cmake -S . -B build-mutation -G Ninja -DI8080_BENCHMARKS=OFF
-    cmake --build build-mutation -j2
-    tests/mutation/mutate.py --build build-mutation --report mutants.md \\
-        history/*.cpp panel/PanelZoom.cpp appearance/*.cpp
+    cmake --build build-mutation -j4
+    tests/mutation/pristine_copy.sh build-mutation build-mutation-pristine
+    tests/mutation/mutate.py --build build-mutation --pristine build-mutation-pristine \\
+        --report mutants.md history/*.cpp panel/PanelZoom.cpp appearance/*.cpp
 
 The files are taken relative to the build folder's source folder, which may be a copy of the
 sources (git archive HEAD | tar -x -C copy), so that the work tree can change while it runs. One mutant at a time: a
@@ -16,8 +17,9 @@ single change in one line (a relational operator swapped, + for -, && for ||, tr
 a ! removed, a decimal integer n made n+1, a call or assignment deleted, a bool function's return
 negated), outside comments, includes and string literals. Each is built (a compile error makes
 it stillborn) and run against the tests most likely to catch it first: the quick cases of the
-folder's own test programs, their slow cases, the rest of the headless suite, and last the
-desktop tests that drive that code. The first failure kills it; a test that runs past its time
+test programs of its file (or else its folder), their slow cases, the rest of the headless suite
+a few tests at a time, and last the desktop tests that drive that code. The first failure kills
+it; a test that runs past its time
 (three times its time on the unchanged code, and twenty seconds more) kills it too, and every
 process the test started is ended. The file is always restored, also on Ctrl+C.
 
@@ -27,10 +29,11 @@ as --list prints them (with --every, as well as that sample); --log keeps one JS
 mutant, so that a run stopped half-way goes on where it stopped.
 
 A failure is a kill only if it is the mutant's: with --pristine FOLDER, a build of the unchanged
-sources, each failing test runs there at once, in the same way and with the same bound, and
-where it fails there too the mutant is "unsure" (a loaded machine slows the desktop tests past
-their waits), counted neither way and run again at the end of the run and by the next run on
-the same log.
+sources (pristine_copy.sh), each failing test runs there at once, in the same way and with the
+same bound, and where it fails there too, or a desktop test's failure or a timeout does not come
+again on the mutant, or the unchanged code needs more than a third of the bound the mutant ran
+out of, the mutant is "unsure" (a loaded machine slows the desktop tests past their waits):
+counted neither way, and run again at the end of the run and by the next run on the same log.
 """
 
 import argparse
