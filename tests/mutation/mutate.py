@@ -19,9 +19,8 @@ negated), outside comments, includes and string literals. Each is built (a compi
 it stillborn) and run against the tests most likely to catch it first: the quick cases of the
 test programs of its file (or else its folder), their slow cases, the rest of the headless suite
 a few tests at a time, and last the desktop tests that drive that code. The first failure kills
-it; a test that runs past its time
-(three times its time on the unchanged code, and twenty seconds more) kills it too, and every
-process the test started is ended. The file is always restored, also on Ctrl+C.
+it; a test that runs past its time (three times its time on the unchanged code, and twenty
+seconds more) kills it too, and every process the test started is ended. The file is always restored, also on Ctrl+C.
 
 --list prints the mutants without running them; --every K runs every K-th of each file's
 mutants (from an offset drawn by --seed); --pick LIST runs the mutants a list names, one a line
