@@ -123,6 +123,7 @@ private slots:
     void newestStepKeptWhateverItsSize();
     void stepsDroppedToTheByte_data();
     void stepsDroppedToTheByte();
+    void typingAtTheBoundOneStep();
     void undoAndRedoSaid_data();
     void undoAndRedoSaid();
 
@@ -583,6 +584,19 @@ void tst_History::stepsDroppedToTheByte()
     for (int step = 0; step < kept; ++step)
         form->undoStep();
     QCOMPARE(field(form.get(), "nmeBreg")->text(), kept == 2 ? "00000001" : "00000010");
+}
+
+// Over its bound the history takes its steps again after each new one; the typing still open
+// stays open through that, and goes on as one step.
+void tst_History::typingAtTheBoundOneStep()
+{
+    PanelHistory *history = form->history();
+    history->setByteLimit(1);
+    typeInto(form.get(), "nmeBreg", "101");
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), "101");
+    QCOMPARE(history->stack()->count(), 1);
+    form->undoStep();
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000000");
 }
 
 void tst_History::undoAndRedoSaid_data()
