@@ -124,6 +124,7 @@ private slots:
     void stepsDroppedToTheByte_data();
     void stepsDroppedToTheByte();
     void typingAtTheBoundOneStep();
+    void endedTypingStaysEndedAtTheBound();
     void undoAndRedoSaid_data();
     void undoAndRedoSaid();
 
@@ -597,6 +598,24 @@ void tst_History::typingAtTheBoundOneStep()
     QCOMPARE(history->stack()->count(), 1);
     form->undoStep();
     QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000000");
+}
+
+// A burst of typing that a move of the caret ended stays ended when the history takes its steps
+// again over the bound: the typing after the move is a step of its own.
+void tst_History::endedTypingStaysEndedAtTheBound()
+{
+    PanelHistory *history = form->history();
+    TEdit *b = field(form.get(), "nmeBreg");
+    pressing("btnIncB", Qt::Key_Space)(form.get());
+    typeInto(form.get(), "nmeBreg", "1");
+    // The increment's step, larger than the next, is the one the bound drops.
+    history->setByteLimit(history->heldBytes());
+    QTest::keyClick(b, Qt::Key_Left);
+    QTest::keyClicks(b, "0");
+    QCOMPARE(b->text(), "01");
+    QCOMPARE(history->stack()->count(), 2);
+    form->undoStep();
+    QCOMPARE(b->text(), "1");
 }
 
 void tst_History::undoAndRedoSaid_data()
