@@ -61,6 +61,8 @@ private slots:
     void contrastMeasure();
     void textRoles_data();
     void textRoles();
+    void disabledTextGreyed_data();
+    void disabledTextGreyed();
     void fieldsInEachScheme_data();
     void fieldsInEachScheme();
     void marksDrawnReadable_data();
@@ -149,6 +151,42 @@ void tst_Appearance::textRoles()
     const QPalette palette = schemePalette(scheme);
     const double ratio = Contrast::ratio(palette.color(group, text), palette.color(group, background));
     QVERIFY2(ratio >= Contrast::minimumForText, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
+}
+
+void tst_Appearance::disabledTextGreyed_data()
+{
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::addColumn<QPalette::ColorRole>("text");
+    QTest::addColumn<QPalette::ColorRole>("background");
+    const struct
+    {
+        const char *name;
+        QPalette::ColorRole text, background;
+    } pairs[] = {
+        {"caption", QPalette::WindowText, QPalette::Window},
+        {"field", QPalette::Text, QPalette::Base},
+        {"button", QPalette::ButtonText, QPalette::Button},
+    };
+    for (const auto scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        for (const auto &pair : pairs) {
+            QTest::addRow("%s, %s", scheme == ColorScheme::Dark ? "dark" : "light", pair.name)
+                << scheme << pair.text << pair.background;
+        }
+    }
+}
+
+// A disabled control's text stands out less than an enabled one's, readable still (above).
+void tst_Appearance::disabledTextGreyed()
+{
+    QFETCH(ColorScheme, scheme);
+    QFETCH(QPalette::ColorRole, text);
+    QFETCH(QPalette::ColorRole, background);
+    const QPalette palette = schemePalette(scheme);
+    const auto contrast = [&](QPalette::ColorGroup group) {
+        return Contrast::ratio(palette.color(group, text), palette.color(group, background));
+    };
+    QVERIFY2(contrast(QPalette::Disabled) < contrast(QPalette::Active),
+             qPrintable(QStringLiteral("%1:1 disabled, %2:1 enabled").arg(contrast(QPalette::Disabled)).arg(contrast(QPalette::Active))));
 }
 
 void tst_Appearance::fieldsInEachScheme_data()

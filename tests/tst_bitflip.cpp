@@ -217,6 +217,8 @@ void tst_BitFlip::doubleClickFlipsTwice()
     QTest::mouseDClick(b, Qt::LeftButton, Qt::ControlModifier, at);
     QTest::mouseRelease(b, Qt::LeftButton, Qt::ControlModifier, at);
     QCOMPARE(b->text(), "00000000");
+    // The field never had the double click, which would have selected the digits.
+    QVERIFY(!b->hasSelectedText());
     QCOMPARE(said.size(), 2);
     QCOMPARE(said.value(1), "B Register bit 3 cleared, 00000000, 0");
 }

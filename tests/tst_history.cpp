@@ -121,6 +121,10 @@ private slots:
     void thousandSteps();
     void boundedByBytes();
     void newestStepKeptWhateverItsSize();
+    void stepsDroppedToTheByte_data();
+    void stepsDroppedToTheByte();
+    void typingAtTheBoundOneStep();
+    void endedTypingStaysEndedAtTheBound();
     void undoAndRedoSaid_data();
     void undoAndRedoSaid();
 
@@ -296,8 +300,8 @@ void tst_History::everyUndoGoesBackOneStep()
     }
 }
 
-// Typing in one field is one step until a pause, a move of the caret, a selection or a move
-// of the focus; pasting is a step of its own.
+// Typing in one field is one step until a pause, a move of the caret, a selection, a move of
+// the focus or the redo key, even with nothing to redo; pasting is a step of its own.
 void tst_History::typingBursts_data()
 {
     QTest::addColumn<std::function<void(TEdit *)>>("between");
@@ -326,6 +330,9 @@ void tst_History::typingBursts_data()
         QGuiApplication::clipboard()->setText("1");
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }) << 3;
+    QTest::newRow("a redo with nothing to redo") << std::function<void(TEdit *)>([](TEdit *edit) {
+        QTest::keySequence(edit, redoKey);
+    }) << 2;
 }
 
 void tst_History::typingBursts()
@@ -549,6 +556,66 @@ void tst_History::newestStepKeptWhateverItsSize()
     QCOMPARE(history->stack()->count(), 1);
     press(undoKey);
     QCOMPARE(fieldTexts(form.get()), textsOf([](int) { return QString(); }));
+}
+
+// Three increments of B, each step as large as the other: with the bound at what two of them
+// hold, the third drops the oldest alone; a byte less, and the one before it goes too.
+void tst_History::stepsDroppedToTheByte_data()
+{
+    QTest::addColumn<qsizetype>("toSpare");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("the bound exactly two steps") << qsizetype(0) << 2;
+    QTest::newRow("a byte short of two steps") << qsizetype(-1) << 1;
+}
+
+void tst_History::stepsDroppedToTheByte()
+{
+    QFETCH(qsizetype, toSpare);
+    QFETCH(int, kept);
+    PanelHistory *history = form->history();
+    const Action increment = pressing("btnIncB", Qt::Key_Space);
+    increment(form.get());
+    increment(form.get());
+    QCOMPARE(history->stack()->count(), 2);
+    history->setByteLimit(history->heldBytes() + toSpare);
+    increment(form.get());
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000011");
+    QCOMPARE(history->stack()->count(), kept);
+    QVERIFY(history->heldBytes() <= history->byteLimit());
+    for (int step = 0; step < kept; ++step)
+        form->undoStep();
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), kept == 2 ? "00000001" : "00000010");
+}
+
+// Over its bound the history takes its steps again after each new one; the typing still open
+// stays open through that, and goes on as one step.
+void tst_History::typingAtTheBoundOneStep()
+{
+    PanelHistory *history = form->history();
+    history->setByteLimit(1);
+    typeInto(form.get(), "nmeBreg", "101");
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), "101");
+    QCOMPARE(history->stack()->count(), 1);
+    form->undoStep();
+    QCOMPARE(field(form.get(), "nmeBreg")->text(), "00000000");
+}
+
+// A burst of typing that a move of the caret ended stays ended when the history takes its steps
+// again over the bound: the typing after the move is a step of its own.
+void tst_History::endedTypingStaysEndedAtTheBound()
+{
+    PanelHistory *history = form->history();
+    TEdit *b = field(form.get(), "nmeBreg");
+    pressing("btnIncB", Qt::Key_Space)(form.get());
+    typeInto(form.get(), "nmeBreg", "1");
+    // The increment's step, larger than the next, is the one the bound drops.
+    history->setByteLimit(history->heldBytes());
+    QTest::keyClick(b, Qt::Key_Left);
+    QTest::keyClicks(b, "0");
+    QCOMPARE(b->text(), "01");
+    QCOMPARE(history->stack()->count(), 2);
+    form->undoStep();
+    QCOMPARE(b->text(), "1");
 }
 
 void tst_History::undoAndRedoSaid_data()

@@ -120,7 +120,8 @@ void tst_NibbleGroups::gapAfterEveryFourthFromTheRight_data()
     } rows[] = {{"nmeBreg", "00001111"},        {"nmeBreg", "10100101"},         {"nmeACC", "11111111"},
                 {"nmeDATA", "00000000"},        {"nmeBCreg", "0000111100001111"}, {"nmeADDR", "1111111111111111"},
                 {"nmePC", "0101010101010101"},  {"nmeHLreg", "0000000000000000"}, {"nmeBreg", "101"},
-                {"nmeBreg", "0000111"},         {"nmeBCreg", "000011110000"}};
+                {"nmeBreg", "0000111"},         {"nmeBCreg", "000011110000"},     {"nmeBreg", "10000"},
+                {"nmeBCreg", "100001111"}};
     for (const int percent : PanelZoom::steps) {
         for (const auto &[name, text] : rows)
             QTest::addRow("%s %s at %d %%", name, text, percent) << name << text << percent;
@@ -187,15 +188,18 @@ void tst_NibbleGroups::noGapsElsewhere_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("widened");
 
-    QTest::newRow("a letter among the digits") << "nmeBreg" << "0000x111";
-    QTest::newRow("letters") << "nmeBreg" << "abcdefgh";
-    QTest::newRow("digits with a space") << "nmeBCreg" << "0000 1111 0000";
-    QTest::newRow("decimal digits") << "nmeBCreg" << "0123456789";
-    QTest::newRow("one digit") << "nmeBreg" << "1";
-    QTest::newRow("four digits") << "nmeBreg" << "1010";
-    QTest::newRow("a pair's digits in a register: no room") << "nmeBreg" << "0000111100001111";
-    QTest::newRow("more digits than a number") << "nmeBCreg" << QString(NibbleGroups::maxGroupedDigits + 1, QLatin1Char('1'));
+    const QString tooLong(NibbleGroups::maxGroupedDigits + 1, QLatin1Char('1'));
+    QTest::newRow("a letter among the digits") << "nmeBreg" << "0000x111" << false;
+    QTest::newRow("letters") << "nmeBreg" << "abcdefgh" << false;
+    QTest::newRow("digits with a space") << "nmeBCreg" << "0000 1111 0000" << false;
+    QTest::newRow("decimal digits") << "nmeBCreg" << "0123456789" << false;
+    QTest::newRow("one digit") << "nmeBreg" << "1" << false;
+    QTest::newRow("four digits") << "nmeBreg" << "1010" << false;
+    QTest::newRow("a pair's digits in a register: no room") << "nmeBreg" << "0000111100001111" << false;
+    QTest::newRow("more digits than a number") << "nmeBCreg" << tooLong << false;
+    QTest::newRow("more digits than a number, room for gaps") << "nmeBCreg" << tooLong << true;
 }
 
 // Laid out as a field of the panel's without gaps lays them out, at the same place.
@@ -203,8 +207,11 @@ void tst_NibbleGroups::noGapsElsewhere()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(bool, widened);
 
     TEdit *edit = field(name);
+    if (widened)
+        edit->resize(2 * QFontMetrics(edit->font()).horizontalAdvance(text), edit->height());
     edit->setText(text);
     edit->home(false);
     TEdit plain(form.get());

@@ -6,9 +6,10 @@ A developer's tool, run by hand: neither CTest nor CI runs it. It asks how many 
 faults one could make in a line the tests notice.
 
     cmake -S . -B build-mutation -G Ninja -DI8080_BENCHMARKS=OFF
-    cmake --build build-mutation -j2
-    tests/mutation/mutate.py --build build-mutation --report mutants.md \\
-        history/*.cpp panel/PanelZoom.cpp appearance/*.cpp
+    cmake --build build-mutation -j4
+    tests/mutation/pristine_copy.sh build-mutation build-mutation-pristine
+    tests/mutation/mutate.py --build build-mutation --pristine build-mutation-pristine \\
+        --report mutants.md history/*.cpp panel/PanelZoom.cpp appearance/*.cpp
 
 The files are taken relative to the build folder's source folder, which may be a copy of the
 sources (git archive HEAD | tar -x -C copy), so that the work tree can change while it runs. One mutant at a time: a
@@ -16,14 +17,22 @@ single change in one line (a relational operator swapped, + for -, && for ||, tr
 a ! removed, a decimal integer n made n+1, a call or assignment deleted, a bool function's return
 negated), outside comments, includes and string literals. Each is built (a compile error makes
 it stillborn) and run against the tests most likely to catch it first: the quick cases of the
-folder's own test programs, their slow cases, the rest of the headless suite, and last the
-desktop tests that drive that code. The first failure kills it; a test that runs past its time
-(three times its time on the unchanged code, and twenty seconds more) kills it too, and every
-process the test started is ended. The file is always restored, also on Ctrl+C.
+test programs of its file (or else its folder), their slow cases, the rest of the headless suite
+a few tests at a time, and last the desktop tests that drive that code. The first failure kills
+it; a test that runs past its time (three times its time on the unchanged code, and twenty
+seconds more) kills it too, and every process the test started is ended. The file is always restored, also on Ctrl+C.
 
 --list prints the mutants without running them; --every K runs every K-th of each file's
-mutants (from an offset drawn by --seed); --log keeps one JSON line per mutant, so that a run
-stopped half-way goes on where it stopped.
+mutants (from an offset drawn by --seed); --pick LIST runs the mutants a list names, one a line
+as --list prints them (with --every, as well as that sample); --log keeps one JSON line per
+mutant, so that a run stopped half-way goes on where it stopped.
+
+A failure is a kill only if it is the mutant's: with --pristine FOLDER, a build of the unchanged
+sources (pristine_copy.sh), each failing test runs there at once, in the same way and with the
+same bound, and where it fails there too, or a desktop test's failure or a timeout does not come
+again on the mutant, or the unchanged code needs more than a third of the bound the mutant ran
+out of, the mutant is "unsure" (a loaded machine slows the desktop tests past their waits):
+counted neither way, and run again at the end of the run and by the next run on the same log.
 """
 
 import argparse
@@ -39,19 +48,50 @@ import sys
 import time
 from pathlib import Path
 
-# The test programs of each folder, and the desktop tests that drive its code.
+# The test programs that drive each folder's code, and the desktop tests that drive it, cheapest
+# first; a file with tests of its own has a row of its own, taken instead of its folder's.
 FOCUSED = {
     'history': ['tst_history'],
-    'zoom': ['tst_zoom', 'tst_zoom_dpr2', 'tst_zoom_scaled'],
     'appearance': ['tst_appearance'],
+    'panel': ['tst_paneltext', 'tst_binarystep', 'tst_panel'],
+    'panel/BitFlipClick.cpp': ['tst_bitflip'],
+    'panel/BitUnderCaret.cpp': ['tst_bitundercaret'],
+    'panel/NibbleGroups.cpp': ['tst_nibblegroups'],
+    'panel/OverwriteTyping.cpp': ['tst_overwrite'],
+    'panel/PanelText.cpp': ['tst_paneltext'],
+    'panel/PanelZoom.cpp': ['tst_zoom', 'tst_zoom_dpr2', 'tst_zoom_scaled'],
+    'panel/RegisterWords.cpp': ['tst_binarystep', 'tst_bitflip'],
+    'desktop': ['tst_zoom'],
+    'desktop/CompositorPlacement.cpp': [],
+    'desktop/PlatformChoice.cpp': ['tst_platformchoice'],
+    'translations': ['tst_translations'],
 }
 DESKTOP = {
     'history': ['history_keys', 'orca_speech'],
-    'zoom': ['zoom_keys', 'orca_speech'],
     # session_bus as well, where dbus-x11 is installed: it fails without dbus-launch.
-    'appearance': ['color_scheme_portal'] + (['session_bus'] if shutil.which('dbus-launch') else []),
+    'appearance': ['tst_settingsportal', 'color_scheme_portal'] + (['session_bus'] if shutil.which('dbus-launch') else []),
+    'panel': ['history_keys', 'orca_speech'],
+    'panel/BitUnderCaret.cpp': ['orca_speech'],
+    'panel/OverwriteTyping.cpp': ['orca_speech'],
+    'panel/PanelZoom.cpp': ['weston_wayland', 'zoom_keys', 'kwin_wayland', 'orca_speech'],
+    'panel/RegisterWords.cpp': ['orca_speech'],
+    'desktop': ['weston_wayland', 'kwin_wayland', 'small_screens'],
+    'desktop/CompositorPlacement.cpp': ['native_wayland', 'weston_wayland', 'kwin_wayland'],
+    'desktop/PlatformChoice.cpp': ['gnome_wayland'],
+    'translations': ['translated_window', 'orca_speech_german'],
 }
+
+
+def row(table, file):
+    """The file's own row of a table, or else its folder's."""
+    return table.get(file, table.get(Path(file).parts[0], []))
+
+
 QUICK_CASE_SECONDS = 1.0
+# The rest of the headless suite runs this many tests at a time (ctest keeps those marked
+# RUN_SERIAL alone).
+RUNNING_TESTS = 3
+FAILURE_LINES = 12
 BUILD_TIMEOUT = 600
 
 
@@ -188,6 +228,10 @@ def sampled(mutants, every, seed):
     return chosen
 
 
+def listed(mutant):
+    return f"{mutant['file']}:{mutant['line']}: {mutant['mutation']}: {mutant['mutated'].strip()}"
+
+
 def key(mutant):
     return f"{mutant['file']}:{mutant['line']}:{mutant['mutated']}"
 
@@ -211,6 +255,7 @@ class Tests:
         self.mark = next((v for t in self.info.values() for v in t['environment']
                           if v.startswith('I8080_TEST_RUN=')), None)
         self.seconds = {}
+        self.failure = ''
         self.quick_cases = {}
         self.slow_cases = {}
 
@@ -229,9 +274,12 @@ class Tests:
         return 3 * (seconds if seconds is not None else self.seconds.get(name, 60)) + 20
 
     def run(self, command, timeout, env=None, cwd=None):
-        """The status, or 'timeout' once every process it started is ended."""
-        process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        """The status, or 'timeout' once every process it started is ended. The end of what a
+        failing run wrote is kept in `failure`, so that the verdict on a kill can be checked."""
+        output = self.build / 'mutation-output.txt'
+        with output.open('w') as written:
+            process = subprocess.Popen(command, env=env, cwd=cwd, stdout=written,
+                                       stderr=subprocess.STDOUT, start_new_session=True)
         try:
             status = process.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -242,6 +290,8 @@ class Tests:
         if status == 'timeout':
             self.end(process)
         self.end_marked()
+        if status != 0:
+            self.failure = '\n'.join(output.read_text(errors='replace').splitlines()[-FAILURE_LINES:])
         return status
 
     def end(self, process):
@@ -278,6 +328,20 @@ class Tests:
     def ctest(self, name, timeout):
         return self.run(['ctest', '--test-dir', str(self.build), '-R', f'^{re.escape(name)}$',
                          '-FC', 'suite', '--stop-on-failure', '--output-on-failure'], timeout)
+
+    def ctest_side_by_side(self, names):
+        """Runs the tests RUNNING_TESTS at a time, each within its own bound: 0, or the names of
+        those that failed."""
+        failed_list = self.build / 'Testing' / 'Temporary' / 'LastTestsFailed.log'
+        failed_list.unlink(missing_ok=True)
+        bounds = [self.timeout(n) for n in names]
+        pattern = '^(' + '|'.join(re.escape(n) for n in names) + ')$'
+        status = self.run(['ctest', '--test-dir', str(self.build), '-R', pattern, '-FC', 'suite',
+                           '--parallel', str(RUNNING_TESTS), '--timeout', str(max(bounds))], sum(bounds))
+        if status == 0:
+            return 0
+        failed = [line.partition(':')[2] for line in failed_list.read_text().splitlines()] if failed_list.exists() else []
+        return [n for n in failed if n in names] or names
 
     def direct(self, name, cases, timeout):
         test = self.info[name]
@@ -333,7 +397,7 @@ class Tests:
 # ---------------------------------------------------------------- one mutant
 
 def build(build_folder, targets):
-    command = ['cmake', '--build', str(build_folder), '-j2']
+    command = ['cmake', '--build', str(build_folder), '-j4']
     if targets:
         command += ['--target'] + targets
     try:
@@ -346,10 +410,10 @@ def build(build_folder, targets):
     return error.split(' error: ', 1)[-1][:120]
 
 
-def judge(mutant, folder, tests, build_folder):
-    """Runs the mutant's tests, cheapest and likeliest first: 'killed by …', 'survived' or
-    'stillborn: …'."""
-    focused = FOCUSED.get(folder, [])
+def judge(mutant, tests, pristine, build_folder):
+    """Runs the mutant's tests, cheapest and likeliest first: 'killed by …', 'survived',
+    'stillborn: …', or 'unsure' where the unchanged code failed the test that failed too."""
+    focused = row(FOCUSED, mutant['file'])
     error = build(build_folder, sorted({Path(tests.info[n]['command'][0]).name for n in focused}))
     if error:
         return 'stillborn', error
@@ -360,16 +424,76 @@ def judge(mutant, folder, tests, build_folder):
                 continue
             status = tests.direct(name, cases, tests.timeout(name))
             if status != 0:
-                return 'killed', f'{name} ({phase} cases)' + (', timeout' if status == 'timeout' else '')
+                return confirmed(tests, pristine, name, cases, status, f'{name} ({phase} cases)')
     error = build(build_folder, [])
     if error:
         return 'stillborn', error
     rest = sorted((n for n in tests.headless() if n not in focused), key=lambda n: tests.seconds.get(n, 0))
-    for name in rest + DESKTOP.get(folder, []):
+    failed = tests.ctest_side_by_side(rest) if rest else 0
+    if failed:
+        # Each that failed is run alone, here and on the unchanged code, until one kills.
+        outcome = None
+        for name in failed:
+            status = tests.ctest(name, tests.timeout(name))
+            if status != 0:
+                outcome = confirmed(tests, pristine, name, None, status, name)
+                if outcome[0] == 'killed':
+                    return outcome
+        if outcome:
+            return outcome
+    for name in row(DESKTOP, mutant['file']):
         status = tests.ctest(name, tests.timeout(name))
         if status != 0:
-            return 'killed', name + (', timeout' if status == 'timeout' else '')
+            return confirmed(tests, pristine, name, None, status, name)
     return 'survived', ''
+
+
+def confirmed(tests, pristine, name, cases, status, what):
+    """A failure kills the mutant only if the unchanged code, built beside it, passes the same
+    test run the same way right after, and where the mutant ran out of time, in a third of the
+    time it had: a test that a loaded machine made slow or fail is no kill. A desktop test's
+    failure, or a timeout, must come again on a second run of the mutant as well."""
+    detail = what + (', timeout' if status == 'timeout' else '')
+    if pristine is None:
+        return 'killed', detail
+    timeout = pristine.timeout(name)
+    if status == 'timeout' or 'desktop' in tests.info[name]['labels']:
+        failure = tests.failure
+        again = tests.ctest(name, timeout) if cases is None else tests.direct(name, cases, timeout)
+        if again == 0:
+            tests.failure = failure
+            return 'unsure', detail + '; passed when run again'
+    started = time.monotonic()
+    again = pristine.ctest(name, timeout) if cases is None else pristine.direct(name, cases, timeout)
+    took = time.monotonic() - started
+    if again != 0:
+        return 'unsure', detail + ('; the unchanged code ran out of time too' if again == 'timeout'
+                                   else '; the unchanged code failed it too')
+    if status == 'timeout' and took > timeout / 3:
+        return 'unsure', detail + f'; the unchanged code took {took:.0f} s of its {timeout:.0f}'
+    return 'killed', detail
+
+
+def run_one(mutant, source, backups, tests, pristine, build_folder):
+    path = source / mutant['file']
+    original = path.read_text()
+    lines = original.split('\n')
+    lines[mutant['line'] - 1] = mutant['mutated']
+    backup = backups / mutant['file']
+    backup.parent.mkdir(parents=True, exist_ok=True)
+    backup.write_text(original)
+    started = time.monotonic()
+    try:
+        path.write_text('\n'.join(lines))
+        tests.failure = ''
+        result, detail = judge(mutant, tests, pristine, build_folder)
+    finally:
+        path.write_text(original)
+        backup.unlink()
+    entry = dict(mutant, result=result, detail=detail, seconds=round(time.monotonic() - started))
+    if result in ('killed', 'unsure'):
+        entry['output'] = tests.failure
+    return entry
 
 
 def interrupted(*_):
@@ -381,8 +505,12 @@ def main():
     parser.add_argument('--build', required=True, type=Path, help='a configured build folder')
     parser.add_argument('--report', type=Path, help='the markdown table to write')
     parser.add_argument('--log', type=Path, help='one JSON line per mutant run; a run goes on from it')
-    parser.add_argument('--every', type=int, default=1, help="run every K-th of each file's mutants")
+    parser.add_argument('--every', type=int, help="run every K-th of each file's mutants (all without --pick)")
     parser.add_argument('--seed', default='0', help='picks the offset of --every')
+    parser.add_argument('--pick', type=Path,
+                        help='a list of mutants, as --list prints them, to run as well as the sample')
+    parser.add_argument('--pristine', type=Path,
+                        help='a build folder of the unchanged sources, where each failure is checked')
     parser.add_argument('--list', action='store_true', help='print the mutants and stop')
     parser.add_argument('files', nargs='+')
     arguments = parser.parse_args()
@@ -406,60 +534,65 @@ def main():
         path = Path(name)
         relative = path.resolve().relative_to(source) if path.is_absolute() else path
         mutants += mutants_of(relative, (source / relative).read_text().split('\n'))
-    chosen = sampled(mutants, arguments.every, arguments.seed)
+    chosen = [] if arguments.pick and arguments.every is None else sampled(mutants, arguments.every or 1, arguments.seed)
+    if arguments.pick:
+        # In the list's order, which may take turns among the files.
+        wanted = [line.strip() for line in arguments.pick.read_text().splitlines() if line.strip()]
+        named = {listed(m): m for m in mutants}
+        missing = [line for line in wanted if line not in named]
+        if missing:
+            sys.exit('not a mutant of these files: ' + '; '.join(missing))
+        chosen += [named[line] for line in dict.fromkeys(wanted) if named[line] not in chosen]
     print(f'{len(mutants)} mutants, {len(chosen)} to run', flush=True)
     if arguments.list:
         for mutant in chosen:
-            print(f"{mutant['file']}:{mutant['line']}: {mutant['mutation']}: {mutant['mutated'].strip()}")
+            print(listed(mutant))
         return
 
     done = {}
     if arguments.log and arguments.log.exists():
         for line in arguments.log.read_text().splitlines():
             entry = json.loads(line)
-            done[key(entry)] = entry
+            # An unsure mutant runs again.
+            if entry['result'] != 'unsure':
+                done[key(entry)] = entry
     tests = Tests(build_folder)
-    folders = {Path(m['file']).parts[0] for m in chosen}
-    tests.baseline(tests.headless() + sorted({d for f in folders for d in DESKTOP.get(f, [])}),
+    tests.baseline(tests.headless() + sorted({d for m in chosen for d in row(DESKTOP, m['file'])}),
                    build_folder / 'mutation-baseline.json')
+    pristine = None
+    if arguments.pristine:
+        pristine = Tests(arguments.pristine.resolve())
+        pristine.seconds = tests.seconds
 
     signal.signal(signal.SIGTERM, interrupted)
-    results = []
+    results = {}
     try:
-        for index, mutant in enumerate(chosen, 1):
-            if key(mutant) in done:
-                results.append(done[key(mutant)])
-                continue
-            path = source / mutant['file']
-            original = path.read_text()
-            lines = original.split('\n')
-            lines[mutant['line'] - 1] = mutant['mutated']
-            backup = backups / mutant['file']
-            backup.parent.mkdir(parents=True, exist_ok=True)
-            backup.write_text(original)
-            started = time.monotonic()
-            try:
-                path.write_text('\n'.join(lines))
-                result, detail = judge(mutant, Path(mutant['file']).parts[0], tests, build_folder)
-            finally:
-                path.write_text(original)
-                backup.unlink()
-            entry = dict(mutant, result=result, detail=detail, seconds=round(time.monotonic() - started))
-            results.append(entry)
-            if arguments.log:
-                with arguments.log.open('a') as log:
-                    log.write(json.dumps(entry, ensure_ascii=False) + '\n')
-            print(f"[{index}/{len(chosen)}] {mutant['file']}:{mutant['line']} {mutant['mutation']}: "
-                  f"{result} {detail} ({entry['seconds']} s)", flush=True)
+        # Those left unsure by the load of the machine go once more at the end.
+        unsure = []
+        for attempt, queue in enumerate((chosen, unsure)):
+            for index, mutant in enumerate(list(queue), 1):
+                if key(mutant) in done:
+                    results[key(mutant)] = done[key(mutant)]
+                    continue
+                entry = run_one(mutant, source, backups, tests, pristine, build_folder)
+                results[key(mutant)] = entry
+                if arguments.log:
+                    with arguments.log.open('a') as log:
+                        log.write(json.dumps(entry, ensure_ascii=False) + '\n')
+                if entry['result'] == 'unsure' and attempt == 0:
+                    unsure.append(mutant)
+                print(f"[{index}/{len(queue)}] {mutant['file']}:{mutant['line']} {mutant['mutation']}: "
+                      f"{entry['result']} {entry['detail']} ({entry['seconds']} s)", flush=True)
     except KeyboardInterrupt:
         print('interrupted; every file is restored', file=sys.stderr)
     finally:
         build(build_folder, [])
+    results = list(results.values())
 
-    counts = {r: sum(1 for e in results if e['result'] == r) for r in ('killed', 'survived', 'stillborn')}
+    counts = {r: sum(1 for e in results if e['result'] == r) for r in ('killed', 'survived', 'stillborn', 'unsure')}
     living = counts['killed'] + counts['survived']
     summary = (f"{len(results)} mutants run: {counts['killed']} killed, {counts['survived']} survived, "
-               f"{counts['stillborn']} stillborn; killed {counts['killed']}/{living}"
+               f"{counts['stillborn']} stillborn, {counts['unsure']} unsure; killed {counts['killed']}/{living}"
                + (f" = {100 * counts['killed'] / living:.1f} %" if living else ''))
     print(summary)
     if arguments.report:
