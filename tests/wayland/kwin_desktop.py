@@ -26,16 +26,18 @@ SKIP = 77
 # Linux key codes.
 KEY_1, KEY_0, KEY_EQUAL, KEY_LEFTCTRL, KEY_LEFTALT, KEY_F4 = 2, 11, 13, 29, 56, 62
 
+# KWin 6 renamed the workspace's clientList() and activeClient to windowList() and activeWindow.
 WINDOW_SCRIPT = """
 var found = null;
-var windows = workspace.clientList();
+var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
+var active = "activeWindow" in workspace ? workspace.activeWindow : workspace.activeClient;
 for (var i = 0; i < windows.length; ++i) {
     var w = windows[i];
     if (w.caption != %s)
         continue;
     var f = w.frameGeometry, b = w.bufferGeometry;
     found = {frame: [f.x, f.y, f.width, f.height], client: [b.x, b.y, b.width, b.height],
-             frameFromKWin: !w.noBorder, active: w == workspace.activeClient};
+             frameFromKWin: !w.noBorder, active: w == active};
 }
 print("I8080 %d " + JSON.stringify(found));
 """
@@ -119,6 +121,17 @@ class KWin:
         self.call("/Scripting", "org.kde.kwin.Scripting", "unloadScript", GLib.Variant("(s)", (name,)), "(b)")
         return json.loads(line) if line else None
 
+    def compositing(self):
+        """KWin's own line on how it composites, e.g. "Compositing Type: QPainter"."""
+        (information,) = self.call("/KWin", "org.kde.KWin", "supportInformation", None, "(s)")
+        return next((line.strip() for line in information.splitlines() if line.startswith("Compositing Type")),
+                    "no compositing type in KWin's support information")
+
+    def print_log_end(self, lines=30):
+        """The end of KWin's log, where its scripting says why a script found nothing."""
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            print("KWin's log ends:\n" + "".join(log.readlines()[-lines:]))
+
     def screenshot(self):
         from gi.repository import Gio, GLib
         read_end, write_end = os.pipe()
@@ -128,6 +141,12 @@ class KWin:
         try:
             (info,) = self.call("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureActiveScreen",
                                 GLib.Variant("(a{sv}h)", ({}, index)), "(a{sv})", fds)
+        except GLib.Error as error:
+            # KWin's screenshot effect needs OpenGL compositing, which KWin 6's virtual output
+            # has only on a DRM render node (/dev/dri); without one it composites with QPainter.
+            raise AssertionError(f"KWin takes no screenshot ({error.message}); {self.compositing()}, "
+                                 f"render nodes: {os.listdir('/dev/dri') if os.path.isdir('/dev/dri') else 'none'}") \
+                from error
         finally:
             # The list holds a copy of the pipe's write end, which would keep it from ending.
             for fd in fds.steal_fds():
@@ -166,6 +185,7 @@ def main():
           "wayland-scanner and plasma-wayland-protocols, which scripts/setup-debian.sh installs)")
 
     session = Session()
+    kwin = None
     try:
         session.set_scheme("prefer-light")
         kwin = KWin(session)
@@ -222,6 +242,10 @@ def main():
 
         chord(KEY_LEFTALT, KEY_F4)
         check_clean_exit(started, "Alt+F4")
+    except AssertionError:
+        if kwin:
+            kwin.print_log_end()
+        raise
     finally:
         session.close()
 
