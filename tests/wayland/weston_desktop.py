@@ -51,7 +51,7 @@ class Weston:
             ini.write(WESTON_SETTINGS)
         port = free_port()
         session.started(["weston", "--backend=rdp-backend.so", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}",
-                         "--no-clients-resize", "--address=127.0.0.1", f"--port={port}",
+                         fixed_size_option(weston_version()), "--address=127.0.0.1", f"--port={port}",
                          f"--rdp-tls-cert={certificate}", f"--rdp-tls-key={key}", f"--socket={SOCKET}",
                          f"--config={settings}", "--debug", f"--log={session.path('weston.log')}"],
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -141,6 +141,18 @@ def seen_window(weston, size, timeout=5):
         last = bounds
         time.sleep(0.3)
     return last
+
+
+def weston_version():
+    """weston's (major, minor), from the "weston 14.0.2" it prints."""
+    printed = subprocess.run(["weston", "--version"], capture_output=True, text=True, check=True).stdout
+    return tuple(int(n) for n in re.search(r"weston (\d+)\.(\d+)", printed).groups())
+
+
+def fixed_size_option(version):
+    """The RDP back-end's option that keeps the output at its own size whatever the client's
+    window: weston 11 renamed it, and weston 14 refuses the old name ("unhandled option")."""
+    return "--no-clients-resize" if version < (11, 0) else "--no-resizeable"
 
 
 def rdp_client():
