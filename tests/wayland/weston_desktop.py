@@ -94,7 +94,9 @@ class Weston:
         return committed_window_size(self.protocol_log.read())
 
 
-REQUEST = re.compile(r"client (\S+) rq (\w+@\d+)\.(\w+)\((.*)\)$", re.MULTILINE)
+# A request in weston's protocol log: "client 0x55d0 rq wl_surface@13.commit()"; weston 14
+# writes the client's process after it: "client 0x55d0 (PID 812) rq ...".
+REQUEST = re.compile(r"client (\S+)(?: \(PID \d+\))? rq (\w+@\d+)\.(\w+)\((.*)\)$", re.MULTILINE)
 
 
 def committed_window_size(log):
