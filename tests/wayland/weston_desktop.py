@@ -28,7 +28,9 @@ from kit.session import start_xvfb  # noqa: E402
 from kit.window import OUTER  # noqa: E402
 
 SKIP = 77
-WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"
+# No input method: weston 14's on-screen keyboard (weston-keyboard) would cover the window's
+# lower part whenever a field has the focus.
+WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n[input-method]\npath=\n"
 # Qt's decoration draws its close box this far from the window's top-right corner.
 CLOSE_BOX = (-17, 14)
 
