@@ -28,7 +28,9 @@ from kit.session import start_xvfb  # noqa: E402
 from kit.window import OUTER  # noqa: E402
 
 SKIP = 77
-WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n"
+# No input method: weston 14's on-screen keyboard (weston-keyboard) would cover the window's
+# lower part whenever a field has the focus.
+WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n[input-method]\npath=\n"
 # Qt's decoration draws its close box this far from the window's top-right corner.
 CLOSE_BOX = (-17, 14)
 
@@ -51,7 +53,7 @@ class Weston:
             ini.write(WESTON_SETTINGS)
         port = free_port()
         session.started(["weston", "--backend=rdp-backend.so", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}",
-                         "--no-clients-resize", "--address=127.0.0.1", f"--port={port}",
+                         fixed_size_option(weston_version()), "--address=127.0.0.1", f"--port={port}",
                          f"--rdp-tls-cert={certificate}", f"--rdp-tls-key={key}", f"--socket={SOCKET}",
                          f"--config={settings}", "--debug", f"--log={session.path('weston.log')}"],
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -94,7 +96,9 @@ class Weston:
         return committed_window_size(self.protocol_log.read())
 
 
-REQUEST = re.compile(r"client (\S+) rq (\w+@\d+)\.(\w+)\((.*)\)$", re.MULTILINE)
+# A request in weston's protocol log: "client 0x55d0 rq wl_surface@13.commit()"; weston 14
+# writes the client's process after it: "client 0x55d0 (PID 812) rq ...".
+REQUEST = re.compile(r"client (\S+)(?: \(PID \d+\))? rq (\w+@\d+)\.(\w+)\((.*)\)$", re.MULTILINE)
 
 
 def committed_window_size(log):
@@ -141,6 +145,18 @@ def seen_window(weston, size, timeout=5):
         last = bounds
         time.sleep(0.3)
     return last
+
+
+def weston_version():
+    """weston's (major, minor), from the "weston 14.0.2" it prints."""
+    printed = subprocess.run(["weston", "--version"], capture_output=True, text=True, check=True).stdout
+    return tuple(int(n) for n in re.search(r"weston (\d+)\.(\d+)", printed).groups())
+
+
+def fixed_size_option(version):
+    """The RDP back-end's option that keeps the output at its own size whatever the client's
+    window: weston 11 renamed it, and weston 14 refuses the old name ("unhandled option")."""
+    return "--no-clients-resize" if version < (11, 0) else "--no-resizeable"
 
 
 def rdp_client():
