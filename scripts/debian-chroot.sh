@@ -73,6 +73,11 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # chroot never boots: mutter creates a missing one without the write bits and then refuses it.
 mkdir -p "$root/tmp/.X11-unix"
 chmod 1777 "$root/tmp/.X11-unix"
+# The Orca test's lock, the machine's own file: only one Orca of a user can run on a machine,
+# and the chroot's tests and the machine's take turns by it.
+orca_lock=/tmp/i8080-orca-$(id -u).lock
+touch "$orca_lock" "$root$orca_lock"
+mount --bind "$orca_lock" "$root$orca_lock"
 
 # The build folder stays from one run to the next, so that a run builds only what changed.
 [ ! -d "$root/src/build" ] || mv "$root/src/build" "$root/build-kept"
