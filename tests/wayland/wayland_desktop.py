@@ -142,15 +142,22 @@ class Screenshot:
 
 
 def focused_field_text(app):
-    """The name and text of the control that has the focus, over AT-SPI, or None."""
+    """The name and text of the control that has the focus, over AT-SPI, or None. Any window
+    of the program's title: once the program has told a screen reader something, its window
+    holds a notification beside its controls."""
     import pyatspi
-    from kit.atspi import accessible_window, text_of
-    window = accessible_window(app)
-    if window is None:
-        return None
-    for child in window:
-        if child.getState().contains(pyatspi.STATE_FOCUSED):
-            return child.name, text_of(child) if child.getRole() == pyatspi.ROLE_TEXT else None
+    from kit.atspi import text_of
+    if app.poll() is not None:
+        raise AssertionError("the program ended")
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or application.name != "i8080-registers":
+            continue
+        for window in application:
+            if window.name != TITLE:
+                continue
+            for child in window:
+                if child.getState().contains(pyatspi.STATE_FOCUSED):
+                    return child.name, text_of(child) if child.getRole() == pyatspi.ROLE_TEXT else None
     return None
 
 
@@ -166,6 +173,19 @@ def check_key_typed(started, press_1):
     check(typed == (focus[0], "1"), "the key typed its digit into the focused field, over its selected text")
 
 
+def check_focus_kept(started, focus, press_1):
+    """After the window was zoomed (and so mapped anew where the compositor places it), the
+    field that had the focus, `focus` (name, text), still has it and the key 1 types into it."""
+    kept = wait_for(lambda: focused_field_text(started), 10, "no control has the focus after the zoom")
+    print(f"after the zoom the focus is on {kept[0]!r}, which holds {kept[1]!r}")
+    check(kept == focus, f"the focus stays on {focus[0]!r} through the zoom")
+    press_1()
+    typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
+                     f"the key 1 did not reach {focus[0]!r} after the zoom")
+    print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
+    check(typed == (focus[0], focus[1] + "1"), "the key typed its digit after the caret, where it was")
+
+
 def said_to_a_screen_reader(app):
     """What the program's notifications hold for a screen reader, over AT-SPI (a notification
     is a child of the window's once it has been shown)."""
@@ -179,5 +199,5 @@ def said_to_a_screen_reader(app):
     return sorted(said)
 
 
-__all__ = ["TITLE", "Session", "check", "check_clean_exit", "check_key_typed", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",
+__all__ = ["TITLE", "Session", "check", "check_clean_exit", "check_focus_kept", "check_key_typed", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",
            "wait_for"]

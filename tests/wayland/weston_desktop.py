@@ -8,7 +8,8 @@ protocol log, what the user sees from the xfreerdp window.
 
 Checks that the window opens at the layout's outer size and takes the first focus, that a key
 typed reaches the focused field (read over AT-SPI), that every Ctrl+= step leaves the whole
-window inside the output (seen whole on the screen, not cut at an edge), that Ctrl+0 gives back
+window inside the output (seen whole on the screen, not cut at an edge) and the focus where it
+was (a key typed after the zoom lands after the field's caret), that Ctrl+0 gives back
 the first size, that the window turns dark when the settings portal says so, and that a click
 on its close box ends it with status 0, the program having printed nothing.
 Usage: weston_desktop.py PROGRAM [--screenshot FILE]"""
@@ -20,7 +21,7 @@ import subprocess
 import time
 
 from wayland_desktop import OUTPUT, SOCKET, Screenshot, Session, check, \
-    check_clean_exit, check_key_typed, said_to_a_screen_reader, wait_for
+    check_clean_exit, check_focus_kept, check_key_typed, focused_field_text, said_to_a_screen_reader, wait_for
 from kit.command_line import parse_arguments  # noqa: E402
 
 from Xlib import X, display  # noqa: E402
@@ -184,6 +185,7 @@ def main():
 
         import pyatspi  # noqa: F401 (the session bus names the accessibility bus)
         check_key_typed(started, lambda: weston.keys("1"))
+        typed = focused_field_text(started)
 
         cut = []
         size = first_size
@@ -204,6 +206,7 @@ def main():
         print(f"a screen reader is told: {refused}")
         check(refused == ["zoom 125 %, the screen has no room for 150 %"],
               "the zoom stops at 125 % and says the screen has no room for 150 %")
+        check_focus_kept(started, typed, lambda: weston.keys("1"))
 
         weston.keys("ctrl+0")
         back = seen_window(weston, first_size)
