@@ -142,23 +142,9 @@ class Screenshot:
 
 
 def focused_field_text(app):
-    """The name and text of the control that has the focus, over AT-SPI, or None. Any window
-    of the program's title: once the program has told a screen reader something, its window
-    holds a notification beside its controls."""
-    import pyatspi
-    from kit.atspi import text_of
-    if app.poll() is not None:
-        raise AssertionError("the program ended")
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.name != "i8080-registers":
-            continue
-        for window in application:
-            if window.name != TITLE:
-                continue
-            for child in window:
-                if child.getState().contains(pyatspi.STATE_FOCUSED):
-                    return child.name, text_of(child) if child.getRole() == pyatspi.ROLE_TEXT else None
-    return None
+    """The name and text of the control that has the focus, over AT-SPI, or None."""
+    from kit.atspi import focused_control
+    return focused_control(app)
 
 
 def check_key_typed(started, press_1):

@@ -9,7 +9,8 @@ other, and the screen shows its bar (38 px, white, the close button on a grey di
 right), dark once the desktop is. Then: it has the focus, and what the
 keys type reaches its first field (read back over AT-SPI); each zoom step, up to the last,
 is printed with how far the window reaches past the output and past the work area under the
-top bar (through Xwayland it must reach past neither); Ctrl+0 gives back the first size; it
+top bar (through Xwayland it must reach past neither); the focus stays in the field and a key
+typed after the zoom lands after its caret; Ctrl+0 gives back the first size; it
 turns dark when the desktop does, through the settings portal; Alt+F4 closes it with status 0,
 it printed nothing, and nothing of the session is left running or mounted.
 Usage: gnome_wayland.py PROGRAM QT_VERSION [--screenshot FILE] [--platform NAME]
@@ -187,13 +188,8 @@ def settled(measure, quiet=0.6, longest=8.0):
 
 def focused_text(app):
     """The text of the control with the focus, over AT-SPI, and its name."""
-    import pyatspi
-    from kit.atspi import accessible_window, text_of
-    window = wait_for(lambda: accessible_window(app), 20, "the window never appeared over AT-SPI")
-    for child in window:
-        if child.getState().contains(pyatspi.STATE_FOCUSED):
-            return child.name, text_of(child)
-    return None, None
+    from kit.atspi import focused_control
+    return wait_for(lambda: focused_control(app), 20, "no control of the window has the focus over AT-SPI")
 
 
 def main():
@@ -301,6 +297,14 @@ def main():
                 check(grown[0] > OUTER[2] and grown[1] > OUTER[3], f"the first step grows the window: {grown}")
         zoomed = session.screenshot(os.path.join(shots, "zoomed.png"))
         print(f"screenshot at the last step: {zoomed}")
+        kept = focused_text(app)
+        print(f"after the zoom the focus is on {kept[0]!r}, which holds {kept[1]!r}")
+        check(kept == (name, "101"), f"the focus stays on {name!r} through the zoom")
+        session.type("1")
+        typed = wait_for(lambda: (lambda read: read if read[1] != "101" else None)(focused_text(app)), 5,
+                         f"the key 1 did not reach {name!r} after the zoom")
+        print(f"after the zoom, typed 1 into {typed[0]}: it reads {typed[1]!r}")
+        check(typed == (name, "1011"), "the key typed its digit after the caret, where it was")
         session.key("Control_L", "0")
         time.sleep(0.3)
         back = settled(lambda: shell_size(session))

@@ -68,6 +68,25 @@ def children_by_role(window):
     return found
 
 
+def focused_control(app):
+    """The name and text (None where it holds none) of the program's control with the focus,
+    or None. In any window of the program's title: once the program has told a screen reader
+    something, its window holds a notification beside its controls."""
+    import pyatspi
+    if app.poll() is not None:
+        raise AssertionError("the program ended")
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or application.name != "i8080-registers":
+            continue
+        for window in application:
+            if window.name != TITLE:
+                continue
+            for child in window:
+                if child.getState().contains(pyatspi.STATE_FOCUSED):
+                    return child.name, text_of(child) if child.getRole() == pyatspi.ROLE_TEXT else None
+    return None
+
+
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
