@@ -3,7 +3,10 @@
 """The real program as a native Wayland client of KWin, headless (its virtual output,
 1280x1024), in a private session: KWin draws the frame (Breeze). Keys come through KWin's fake
 input protocol (FAKE_KEYS, a small client of it), the window's place from a KWin script, what
-the user sees from KWin's screenshots.
+the user sees from KWin's screenshots. Where KWin's virtual output composites without OpenGL
+(KWin 6 without a render node), KWin takes no screenshots: there it runs instead with its output
+a window in an Xvfb of the test's own (its X11 back-end), and what the user sees is that
+window's pixels as the X server holds them.
 
 Checks that the window appears with KWin's frame and takes the first focus, that a key typed
 reaches the focused field (read over AT-SPI), that every Ctrl+= step leaves the whole window,
@@ -21,6 +24,8 @@ import time
 from wayland_desktop import OUTPUT, SOCKET, TITLE, Screenshot, Session, check, \
     check_clean_exit, check_key_typed, past_the_output, said_to_a_screen_reader, wait_for
 from kit.command_line import parse_arguments  # noqa: E402
+from kit.session import start_xvfb  # noqa: E402
+from kit.window import window_title  # noqa: E402
 
 SKIP = 77
 # Linux key codes.
@@ -45,24 +50,31 @@ print("I8080 %d " + JSON.stringify(found));
 
 class KWin:
     """kwin_wayland from a plain copy: the package's binary carries the file capability
-    cap_sys_resource, which a container may refuse to grant ("Operation not permitted")."""
+    cap_sys_resource, which a container may refuse to grant ("Operation not permitted"); and
+    KWin's own Qt platform loads only into a program named kwin_wayland. On its virtual output,
+    or, given an X display, with its output a window there."""
 
-    def __init__(self, session):
+    def __init__(self, session, x_display=None):
         self.session = session
         binary = session.path("kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), binary)
-        self.log_path = session.path("kwin.log")
+        self.log_path = session.path("kwin-x11.log" if x_display else "kwin-virtual.log")
         self.log = open(self.log_path, "w", encoding="utf-8")
         env = dict(session.env, QT_LOGGING_RULES="kwin_scripting=true", KWIN_WAYLAND_NO_PERMISSION_CHECKS="1",
                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1", QT_QPA_PLATFORM="wayland")
         session.env.update(KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
-        session.started([binary, "--virtual", "--width", str(OUTPUT[0]), "--height", str(OUTPUT[1]),
-                         "--socket", SOCKET], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        output = ["--x11-display", x_display] if x_display else ["--virtual"]
+        self.process = session.started([binary, *output, "--width", str(OUTPUT[0]), "--height", str(OUTPUT[1]),
+                                        "--socket", SOCKET], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         session.wait_for_socket("KWin")
         from gi.repository import Gio
-        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        # A connection to this session's bus: Gio's shared one stays with the first bus it met.
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            session.env["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
         wait_for(lambda: self.has_name("org.kde.KWin"), 30, "KWin took no name on the session bus")
         self.queries = 0
+        self.output_window = None
 
     def call(self, path, interface, method, arguments, reply, fds=None):
         from gi.repository import Gio, GLib
@@ -122,17 +134,43 @@ class KWin:
         return json.loads(line) if line else None
 
     def compositing(self):
-        """KWin's own line on how it composites, e.g. "Compositing Type: QPainter"."""
-        (information,) = self.call("/KWin", "org.kde.KWin", "supportInformation", None, "(s)")
-        return next((line.strip() for line in information.splitlines() if line.startswith("Compositing Type")),
-                    "no compositing type in KWin's support information")
+        """KWin's own line on how it composites, e.g. "Compositing Type: QPainter", once its
+        compositor is up."""
+        def stated():
+            (information,) = self.call("/KWin", "org.kde.KWin", "supportInformation", None, "(s)")
+            if "Compositing is active" not in information:
+                return None
+            return next((line.strip() for line in information.splitlines() if line.startswith("Compositing Type")),
+                        "no compositing type in KWin's support information")
+        return wait_for(stated, 10, "KWin's compositor did not start")
 
     def print_log_end(self, lines=30):
         """The end of KWin's log, where its scripting says why a script found nothing."""
         with open(self.log_path, encoding="utf-8", errors="replace") as log:
             print("KWin's log ends:\n" + "".join(log.readlines()[-lines:]))
 
+    def show_output_in(self, x_display):
+        """What the user sees is taken from the X server, where KWin's output is a window."""
+        from Xlib import display
+        self.x_conn = conn = display.Display(x_display)
+        self.output_window = wait_for(
+            lambda: next((w for w in conn.screen().root.query_tree().children
+                          if (window_title(conn, w) or "").startswith("KDE Wayland Compositor")), None),
+            10, "KWin's output window did not appear on its X server")
+        geometry = self.output_window.get_geometry()
+        check((geometry.width, geometry.height) == OUTPUT and geometry.depth == 24,
+              f"KWin's output window is the output, 24-bit ({geometry.width}x{geometry.height}x{geometry.depth})")
+
     def screenshot(self):
+        return self.x_screenshot() if self.output_window else self.kwin_screenshot()
+
+    def x_screenshot(self):
+        """KWin's output window, composited by KWin as it put it on the X server."""
+        from Xlib import X
+        image = self.output_window.get_image(0, 0, *OUTPUT, X.ZPixmap, 0xFFFFFFFF)
+        return Screenshot(*OUTPUT, OUTPUT[0] * 4, image.data)
+
+    def kwin_screenshot(self):
         from gi.repository import Gio, GLib
         read_end, write_end = os.pipe()
         fds = Gio.UnixFDList.new()
@@ -142,11 +180,7 @@ class KWin:
             (info,) = self.call("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureActiveScreen",
                                 GLib.Variant("(a{sv}h)", ({}, index)), "(a{sv})", fds)
         except GLib.Error as error:
-            # KWin's screenshot effect needs OpenGL compositing, which KWin 6's virtual output
-            # has only on a DRM render node (/dev/dri); without one it composites with QPainter.
-            raise AssertionError(f"KWin takes no screenshot ({error.message}); {self.compositing()}, "
-                                 f"render nodes: {os.listdir('/dev/dri') if os.path.isdir('/dev/dri') else 'none'}") \
-                from error
+            raise AssertionError(f"KWin takes no screenshot ({error.message}); {self.compositing()}") from error
         finally:
             # The list holds a copy of the pipe's write end, which would keep it from ending.
             for fd in fds.steal_fds():
@@ -156,6 +190,34 @@ class KWin:
         check(info.get("type") == "raw" and info.get("format") in (4, 5, 6),
               f"KWin's screenshot is 32-bit pixels ({info})")
         return Screenshot(info["width"], info["height"], info["stride"], data)
+
+
+def virtual_output_composites_with_opengl():
+    """How KWin composites on its virtual output, asked of a KWin in a session of its own that
+    nothing else connects to: KWin's screenshots need OpenGL, which KWin 6's virtual output has
+    only on a DRM render node (/dev/dri); without one it composites with QPainter."""
+    probe = Session()
+    try:
+        compositing = KWin(probe).compositing()
+    finally:
+        probe.close()
+    print(f"KWin's virtual output: {compositing}, render nodes: "
+          f"{os.listdir('/dev/dri') if os.path.isdir('/dev/dri') else 'none'}")
+    return "OpenGL" in compositing
+
+
+def start_kwin(session, virtual_with_opengl):
+    """KWin where what it shows can be seen: on its virtual output where it takes screenshots
+    there, else with its output a window in an Xvfb of the test's own, whose pixels the X server
+    holds."""
+    if virtual_with_opengl:
+        return KWin(session)
+    server, x_display = start_xvfb(f"{OUTPUT[0]}x{OUTPUT[1]}x24")
+    session.processes.append(server)
+    kwin = KWin(session, x_display)
+    kwin.show_output_in(x_display)
+    print(f"KWin with its output a window in Xvfb {x_display}: {kwin.compositing()}")
+    return kwin
 
 
 def settled(kwin, before=None, timeout=5):
@@ -184,11 +246,13 @@ def main():
     check(bool(arguments.fake_keys), "the fake input client is built (the build found wayland-client, "
           "wayland-scanner and plasma-wayland-protocols, which scripts/setup-debian.sh installs)")
 
+    # Before the test's session: KWin's start and end there would take the portal's back-end with it.
+    virtual_with_opengl = virtual_output_composites_with_opengl()
     session = Session()
     kwin = None
     try:
         session.set_scheme("prefer-light")
-        kwin = KWin(session)
+        kwin = start_kwin(session, virtual_with_opengl)
         started = session.start_program(arguments.program)
 
         def keys(*codes):
