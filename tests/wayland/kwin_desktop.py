@@ -11,7 +11,8 @@ window's pixels as the X server holds them.
 Checks that the window appears with KWin's frame and takes the first focus, that a key typed
 reaches the focused field (read over AT-SPI), that every Ctrl+= step leaves the whole window,
 frame and all, inside the output (on the screenshot the window is all there, not cut at an
-edge), that Ctrl+0 gives back the first size, that the window turns dark when the settings
+edge) and the focus stays in the field (a key typed after the zoom lands after its caret), that
+Ctrl+0 gives back the first size, that the window turns dark when the settings
 portal says so, and that Alt+F4 closes it with status 0, the program having printed nothing.
 Usage: kwin_desktop.py PROGRAM FAKE_KEYS [--screenshot FILE]"""
 
@@ -22,7 +23,8 @@ import subprocess
 import time
 
 from wayland_desktop import OUTPUT, SOCKET, TITLE, Screenshot, Session, check, \
-    check_clean_exit, check_key_typed, past_the_output, said_to_a_screen_reader, wait_for
+    check_clean_exit, check_focus_kept, check_key_typed, focused_field_text, past_the_output, \
+    said_to_a_screen_reader, wait_for
 from kit.command_line import parse_arguments  # noqa: E402
 from kit.session import start_xvfb  # noqa: E402
 from kit.window import window_title  # noqa: E402
@@ -270,6 +272,7 @@ def main():
 
         import pyatspi  # noqa: F401 (the session bus names the accessibility bus)
         check_key_typed(started, lambda: chord(KEY_1))
+        typed = focused_field_text(started)
 
         outside = []
         state = first
@@ -293,6 +296,7 @@ def main():
         check(refused == ["zoom 125 %, the screen has no room for 150 %"],
               "the zoom stops at 125 % and says the screen has no room for 150 %")
         check(state["active"], "the window is active after the zoom")
+        check_focus_kept(started, typed, lambda: chord(KEY_1))
 
         chord(KEY_LEFTCTRL, KEY_0)
         back = settled(kwin, state if state["client"][2:] != first["client"][2:] else None)
