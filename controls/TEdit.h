@@ -100,6 +100,10 @@ private:
     qsizetype roomFor(qsizetype replaced) const;
     void separateUndoStep();
     void applyPalette();
+    void typeWithinLimit(QKeyEvent *event);
+    void typeWithFormatsOff(QKeyEvent *event);
+    void drawLayers();
+    void drawFormats(const QList<QTextLayout::FormatRange> &drawn);
 
     int userMaxLength = 0;
     bool hideSelection = true;
@@ -108,6 +112,7 @@ private:
     bool applyingPalette = false;
     bool withinEdit = false;
     bool textUnsettled = false;
+    bool formatsHeldOff = false;
     std::optional<QColor> background;
     std::optional<Route> route;
     std::map<FormatLayer, QList<QTextLayout::FormatRange>> formatLayers;
