@@ -49,6 +49,16 @@ void TEdit::changeSelectionUnheard(Change change)
     update();
 }
 
+void TEdit::selectUnheard(int start, int length)
+{
+    changeSelectionUnheard([&] {
+        if (length == 0)
+            setCursorPosition(start);
+        else
+            setSelection(start, length);
+    });
+}
+
 void TEdit::setText(const QString &text)
 {
     // Replacing the text drops a selection with a selection change of its own; gone first, it
