@@ -49,10 +49,10 @@ bool OverwriteTyping::eventFilter(QObject *watched, QEvent *event)
 
 // A typed key goes over the characters right of the caret that it replaces, selected unheard
 // with the caret left where it stands: one edit of the field, laid out once, as typing that the
-// history joins with the typing around into one step. An input method's commit goes in after
-// those characters are deleted, as typing too. (An input method's replacement would do it at
-// once, but Qt tells of its caret's move before its edit, and the history takes that move for
-// the end of typing.)
+// history joins with the typing around into one step. An input method's commit, which QLineEdit
+// lays out twice whatever, goes in after those characters are deleted, as typing too. (An input
+// method's replacement would do it at once, but Qt tells of its caret's move before its edit,
+// and the history takes that move for the end of typing.)
 bool OverwriteTyping::overwrite(TEdit *field, const QString &typed, QEvent *original)
 {
     const int caret = field->cursorPosition();
