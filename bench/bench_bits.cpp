@@ -3,6 +3,11 @@
 // the same panel with the bit under the caret and the nibbles' gaps taken off its fields; and
 // Ctrl+Shift+V of a whole panel's text (thirteen fields) against thirteen bare
 // QLineEdit::setText calls with the same texts. Prints JSON.
+//
+// "--count PART" does one part's measured work alone, once, for an instruction count under
+// callgrind, which the machine's noise does not touch: the measured steps are the functions
+// named measured…, so `valgrind --tool=callgrind --toggle-collect='*measuredKeystroke*'`
+// counts them and leaves out the untimed steps between.
 
 #include "panel/BitUnderCaret.h"
 #include "panel/NibbleGroups.h"
@@ -39,6 +44,24 @@ void takeBitsOff(TForm1 *form)
     }
 }
 
+// The timed steps, never inlined, so that callgrind can count them alone.
+[[gnu::noinline]] void measuredKeystroke(TEdit *field, Qt::Key key, const QString &digit)
+{
+    press(field, key, digit);
+    field->repaint();
+}
+
+[[gnu::noinline]] void measuredPaste(TForm1 *form)
+{
+    form->pastePanel();
+}
+
+[[gnu::noinline]] void measuredBareSetTexts(const std::vector<QLineEdit *> &bare, const QStringList &texts)
+{
+    for (std::size_t field = 0; field < bare.size(); ++field)
+        bare[field]->setText(texts[qsizetype(field)]);
+}
+
 // Milliseconds from a typed digit to the register repainted, median of many. Inserting, a
 // digit typed before the last one and taken back: every keystroke changes the length, and so
 // the gaps. Overwriting, the last digit but one typed over with 1 and 0 in turn, the caret put
@@ -56,8 +79,7 @@ double keystrokeMs(TForm1 *form, bool overwriting)
         const QString digit = overwriting && i % 2 ? QStringLiteral("0") : QStringLiteral("1");
         QElapsedTimer timer;
         timer.start();
-        press(field, digit == QLatin1String("1") ? Qt::Key_1 : Qt::Key_0, digit);
-        field->repaint();
+        measuredKeystroke(field, digit == QLatin1String("1") ? Qt::Key_1 : Qt::Key_0, digit);
         times.push_back(timer.nsecsElapsed() / 1e6);
         press(field, overwriting ? Qt::Key_Left : Qt::Key_Backspace, QString());
         field->repaint();
@@ -103,13 +125,12 @@ PasteTimes pasteMs(bool withBits)
         QGuiApplication::clipboard()->setText(i % 2 ? zeros : ones);
         QElapsedTimer timer;
         timer.start();
-        form->pastePanel();
+        measuredPaste(form.get());
         pasted.push_back(timer.nsecsElapsed() / 1e3);
 
         const QStringList &texts = i % 2 ? zerosTexts : onesTexts;
         timer.start();
-        for (qsizetype field = 0; field < fields.size(); ++field)
-            bare[std::size_t(field)]->setText(texts[field]);
+        measuredBareSetTexts(bare, texts);
         floors.push_back(timer.nsecsElapsed() / 1e3);
     }
     if (form->findChild<TEdit *>("nmeBreg")->text() != "00000000")
@@ -148,9 +169,34 @@ KeystrokeTimes keystrokeTimes(bool overwriting)
 
 } // namespace
 
+// One part's measured work, once: "insert-with", "insert-without", "overwrite-with",
+// "overwrite-without", "paste-with", "paste-without" (the pastes with the bare setText calls).
+bool countOnly(const char *part)
+{
+    const QByteArray name(part);
+    const bool overwriting = name.startsWith("overwrite-");
+    if (overwriting || name.startsWith("insert-")) {
+        auto form = shownWindow<TForm1>();
+        if (name.endsWith("-without"))
+            takeBitsOff(form.get());
+        if (overwriting)
+            form->switchTyping();
+        keystrokeMs(form.get(), overwriting);
+        return true;
+    }
+    if (name == "paste-with" || name == "paste-without") {
+        pasteMs(name == "paste-with");
+        return true;
+    }
+    std::fprintf(stderr, "no part named %s\n", part);
+    return false;
+}
+
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--count") == 0)
+        return countOnly(argv[2]) ? 0 : 1;
     const KeystrokeTimes inserting = keystrokeTimes(false);
     const KeystrokeTimes overwriting = keystrokeTimes(true);
     const PasteTimes paste = pasteMs(true);

@@ -49,6 +49,16 @@ void TEdit::changeSelectionUnheard(Change change)
     update();
 }
 
+void TEdit::selectUnheard(int start, int length)
+{
+    changeSelectionUnheard([&] {
+        if (length == 0)
+            setCursorPosition(start);
+        else
+            setSelection(start, length);
+    });
+}
+
 void TEdit::setText(const QString &text)
 {
     // Replacing the text drops a selection with a selection change of its own; gone first, it
@@ -172,11 +182,21 @@ void TEdit::editBy(Route by, const std::function<void()> &edit)
 void TEdit::setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats)
 {
     formatLayers[layer] = formats;
+    if (!formatsHeldOff)
+        drawLayers();
+}
+
+void TEdit::drawLayers()
+{
     QList<QTextLayout::FormatRange> drawn;
     for (const auto &[ignored, own] : formatLayers)
         drawn += own;
-    if (drawn == drawnFormats)
-        return;
+    if (drawn != drawnFormats)
+        drawFormats(drawn);
+}
+
+void TEdit::drawFormats(const QList<QTextLayout::FormatRange> &drawn)
+{
     drawnFormats = drawn;
     QInputMethodEvent formatsOnly = LineEditInternals::formatsOnly(drawn, cursorPosition());
     {
@@ -184,6 +204,21 @@ void TEdit::setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRan
         QLineEdit::inputMethodEvent(&formatsOnly);
     }
     update();
+}
+
+// QLineEdit lays a typed character out with the formats of the text before it, which an
+// insertion moves, and the layers' new ones lay the line out again. A line with formats costs
+// two to four plain ones to lay out (every run of a format is shaped apart, its font looked up
+// anew), so the formats are taken off first and drawn once the edit is done: two plain layouts
+// and, where the new text has formats, one with them, in place of two with them.
+void TEdit::typeWithFormatsOff(QKeyEvent *event)
+{
+    drawFormats({});
+    {
+        const QScopedValueRollback off(formatsHeldOff, true);
+        typeWithinLimit(event);
+    }
+    drawLayers();
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
@@ -266,6 +301,18 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         : event->matches(QKeySequence::Cut)                    ? Route::Cut
                                                                : Route::Typing;
     const QScopedValueRollback<std::optional<Route>> keys(route, keyRoute);
+    // Overwriting (an edit by editBy) keeps the length, and so the formats' places.
+    const QString typed = event->text();
+    const Qt::KeyboardModifiers chord = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool inserts = !typed.isEmpty() && typed.front().isPrint() && chord == Qt::NoModifier && !isReadOnly();
+    if (inserts && !withinEdit && drawnFormats && !drawnFormats->isEmpty())
+        typeWithFormatsOff(event);
+    else
+        typeWithinLimit(event);
+}
+
+void TEdit::typeWithinLimit(QKeyEvent *event)
+{
     if (userMaxLength == 0 || isReadOnly())
         return QLineEdit::keyPressEvent(event);
 

@@ -42,6 +42,11 @@ class TEdit : public QLineEdit
 public:
     explicit TEdit(QWidget *parent = nullptr);
 
+    // Selects `length` characters from `start` (a negative length: before it, the caret at
+    // their start; 0: none, the caret at `start`), unheard by a screen reader and by the
+    // selection's and the caret's signals.
+    void selectUnheard(int start, int length);
+
     // The program's own text: it drops any selection unheard, as a screen reader hears what
     // the command that set it says.
     void setText(const QString &text);
@@ -100,6 +105,10 @@ private:
     qsizetype roomFor(qsizetype replaced) const;
     void separateUndoStep();
     void applyPalette();
+    void typeWithinLimit(QKeyEvent *event);
+    void typeWithFormatsOff(QKeyEvent *event);
+    void drawLayers();
+    void drawFormats(const QList<QTextLayout::FormatRange> &drawn);
 
     int userMaxLength = 0;
     bool hideSelection = true;
@@ -108,6 +117,7 @@ private:
     bool applyingPalette = false;
     bool withinEdit = false;
     bool textUnsettled = false;
+    bool formatsHeldOff = false;
     std::optional<QColor> background;
     std::optional<Route> route;
     std::map<FormatLayer, QList<QTextLayout::FormatRange>> formatLayers;

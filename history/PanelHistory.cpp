@@ -111,10 +111,19 @@ void PanelHistory::unmarkAllBut(const QList<FieldChange> &changes)
 void PanelHistory::takeEdit(TEdit *field, const QString &text)
 {
     const QString before = std::exchange(shownTexts[field], text);
-    if (before == text)
-        return;
     const bool typing = field->typingInProgress();
-    if (!typing || (sinceTyped.isValid() && sinceTyped.elapsed() > typingPauseMs))
+    const bool paused = sinceTyped.isValid() && sinceTyped.elapsed() > typingPauseMs;
+    if (before == text) {
+        // A character typed over the same one changes nothing, and the typing goes on.
+        if (typing && caretAfterTyping >= 0 && !paused) {
+            sinceTyped.start();
+            caretAfterTyping = field->cursorPosition();
+        } else if (typing) {
+            endTyping();
+        }
+        return;
+    }
+    if (!typing || paused)
         endTyping();
     unmarkAllBut({});
     take(new FieldStep(stepName(field->editRoute()), {{field, before, text}}, typing, FieldStep::Made::Already, *this));

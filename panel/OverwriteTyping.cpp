@@ -47,21 +47,31 @@ bool OverwriteTyping::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// The characters right of the caret that the typed ones replace go first, as typing too, so
-// that the history joins them and the typing around into one step; what is typed then goes in
-// as ever, within the limit. (An input method's replacement would do it at once, but Qt tells
-// of its caret's move before its edit, and the history takes that move for the end of typing.)
+// A typed key goes over the characters right of the caret that it replaces, selected unheard
+// with the caret left where it stands: one edit of the field, laid out once, as typing that the
+// history joins with the typing around into one step. An input method's commit, which QLineEdit
+// lays out twice whatever, goes in after those characters are deleted, as typing too. (An input
+// method's replacement would do it at once, but Qt tells of its caret's move before its edit,
+// and the history takes that move for the end of typing.)
 bool OverwriteTyping::overwrite(TEdit *field, const QString &typed, QEvent *original)
 {
-    const qsizetype caret = field->cursorPosition();
-    const qsizetype replaced = std::min(typed.size(), field->text().size() - caret);
+    const int caret = field->cursorPosition();
+    const int replaced = int(std::min(typed.size(), field->text().size() - caret));
     if (typed.isEmpty() || field->hasSelectedText() || replaced <= 0)
         return false;
     const QScopedValueRollback busy(replacing, true);
     field->editBy(TEdit::Route::Typing, [&] {
-        for (qsizetype gone = 0; gone < replaced; ++gone)
-            field->del();
+        if (original->type() != QEvent::KeyPress) {
+            for (int gone = 0; gone < replaced; ++gone)
+                field->del();
+            QCoreApplication::sendEvent(field, original);
+            return;
+        }
+        field->selectUnheard(caret + replaced, -replaced);
         QCoreApplication::sendEvent(field, original);
+        // A key QLineEdit takes no text from leaves the field as it was.
+        if (field->hasSelectedText())
+            field->selectUnheard(caret, 0);
     });
     return true;
 }

@@ -72,6 +72,8 @@ private slots:
     void noGapsElsewhere_data();
     void noGapsElsewhere();
     void gapsFollowTheText();
+    void typedKeysLeaveTheGapsRight_data();
+    void typedKeysLeaveTheGapsRight();
     void marksKeepTheGaps();
     void textUntouched();
     void digitWidthsAddUp_data();
@@ -245,6 +247,48 @@ void tst_NibbleGroups::gapsFollowTheText()
     QTest::keyClick(b, Qt::Key_Delete);
     QCOMPARE(b->text(), "0000111");
     QCOMPARE(gappedAfter(b), (QList<qsizetype>{2}));
+}
+
+void tst_NibbleGroups::typedKeysLeaveTheGapsRight_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QList<qsizetype>>("gapped");
+
+    using Gaps = QList<qsizetype>;
+    QTest::newRow("a digit into B") << "nmeBreg" << 200 << "0000111" << 0 << "1" << "10000111" << Gaps{3};
+    QTest::newRow("a digit into BC") << "nmeBCreg" << 300 << "000011110000111" << 0 << "1" << "1000011110000111"
+                                     << Gaps{3, 7, 11};
+    QTest::newRow("two digits into B") << "nmeBreg" << 200 << "000111" << 3 << "10" << "00010111" << Gaps{3};
+    QTest::newRow("a letter into B") << "nmeBreg" << 200 << "00001111" << 4 << "x" << "0000x1111" << Gaps{};
+    QTest::newRow("a digit past the program counter's limit, at its end")
+        << "nmePC" << 300 << "0000111100001111" << 16 << "1" << "0000111100001111" << Gaps{3, 7, 11};
+    QTest::newRow("a digit past the program counter's limit, inside")
+        << "nmePC" << 300 << "0000111100001111" << 5 << "1" << "0000111100001111" << Gaps{3, 7, 11};
+}
+
+// Whether a typed key goes in or is refused, the gaps stand where the text it leaves has them.
+void tst_NibbleGroups::typedKeysLeaveTheGapsRight()
+{
+    QFETCH(QString, name);
+    QFETCH(int, percent);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(QList<qsizetype>, gapped);
+    zoomTo(percent);
+    TEdit *edit = field(name);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setText(text);
+    edit->setCursorPosition(caret);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(gappedAfter(edit), gapped);
 }
 
 // The characters a command changed stay marked, and the gaps stay with them.

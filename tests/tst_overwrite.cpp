@@ -62,6 +62,8 @@ private slots:
     void committed_data();
     void committed();
     void oneStepOfTyping();
+    void sameCharactersTypedOver_data();
+    void sameCharactersTypedOver();
     void blockCaret();
 
 private:
@@ -250,6 +252,43 @@ void tst_Overwrite::oneStepOfTyping()
     QVERIFY2(announced(*form).startsWith("undid typing, B Register 10101111 to 00001111"), qPrintable(announced(*form)));
     QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(announced(*form), "nothing to undo");
+}
+
+void tst_Overwrite::sameCharactersTypedOver_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("undone");
+
+    QTest::newRow("the same at the start, then another") << "00001111" << 0 << "01" << "01001111"
+                                                         << "undid typing, B Register 01001111 to 00001111";
+    QTest::newRow("another, the same, another") << "00001111" << 2 << "100" << "00100111"
+                                                << "undid typing, B Register 00100111 to 00001111";
+    QTest::newRow("the same twice between others") << "00001111" << 2 << "1010" << "00101011"
+                                                   << "undid typing, B Register 00101011 to 00001111";
+    QTest::newRow("only the same: no change") << "00001111" << 2 << "0011" << "00001111" << "nothing to undo";
+}
+
+// A character typed over the same one changes nothing and keeps the typing going: the burst
+// around it is one step, and a burst of such characters alone none.
+void tst_Overwrite::sameCharactersTypedOver()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(QString, undone);
+
+    TEdit *b = prepare("nmeBreg", text, caret);
+    switchToOverwrite();
+    QTest::keyClicks(b, typed);
+    QCOMPARE(b->text(), after);
+    QCOMPARE(b->cursorPosition(), caret + int(typed.size()));
+    QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(b->text(), text);
+    QVERIFY2(announced(*form).startsWith(undone), qPrintable(announced(*form)));
 }
 
 // The caret is a block a digit wide while typing overwrites.

@@ -95,7 +95,8 @@ STEPS = [
     # inserting again: which way typing goes is heard from the hint.
     ("Insert twice switches to overwriting", [INSERT_TWICE], ["overwrite"], []),
     ("the hint says it overwrites", ["ctrl+F1"], ["Typing overwrites"], ["Typing inserts"]),
-    ("typing over a bit says no bit", ["Escape", "1"], [], ["bit"]),
+    # The digit typed over is replaced as one edit, no selection said.
+    ("typing over a bit says no bit", ["Escape", "1"], [], ["bit", "selected"]),
     ("Insert twice switches back", [INSERT_TWICE], [], ["overwrite"]),
     ("the hint says it inserts", ["ctrl+F1"], ["Typing inserts"], ["Typing overwrites"]),
     # B holds 00100000 now; Ctrl+click on its first digit, a few pixels into the field.
