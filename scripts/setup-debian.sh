@@ -13,7 +13,7 @@ packages=(
     xvfb xauth x11-utils openbox python3 python3-xlib
     xfwm4 icewm fluxbox mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland
     kwin-wayland libwayland-dev plasma-wayland-protocols python3-gi "freerdp2-x11|freerdp3-x11" openssl
-    gnome-shell gnome-screenshot gir1.2-gdkpixbuf-2.0
+    gnome-shell gir1.2-gdkpixbuf-2.0
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool xclip
     xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend libglib2.0-bin

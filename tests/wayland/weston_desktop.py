@@ -32,6 +32,8 @@ SKIP = 77
 # No input method: weston 14's on-screen keyboard (weston-keyboard) would cover the window's
 # lower part whenever a field has the focus.
 WESTON_SETTINGS = "[core]\nidle-time=0\n[shell]\npanel-position=none\n[input-method]\npath=\n"
+# The green of a pixel of the window, lighter than anything of weston's desktop.
+WINDOW_LIGHT = 224
 # Qt's decoration draws its close box this far from the window's top-right corner.
 CLOSE_BOX = (-17, 14)
 
@@ -45,6 +47,7 @@ def free_port():
 class Weston:
     def __init__(self, session):
         self.session = session
+        self.pointer = None
         key, certificate = session.path("rdp.key"), session.path("rdp.crt")
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
                         "-subj", "/CN=localhost", "-keyout", key, "-out", certificate],
@@ -66,8 +69,10 @@ class Weston:
         self.x_env = dict(session.env, DISPLAY=self.display_name)
         self.x_env.pop("WAYLAND_DISPLAY")
         self.conn = display.Display(self.display_name)
+        # TLS security alone: weston 16 on FreeRDP 3.32 took the client's offer of NLA and then
+        # refused its logon, having no credential file ("Could not find user in SAM database").
         session.started([rdp_client(), f"/v:127.0.0.1:{port}", "/u:i8080", "/p:i8080", "/cert:ignore",
-                         f"/size:{OUTPUT[0]}x{OUTPUT[1]}", "/bpp:32", "-decorations"], env=self.x_env,
+                         "/sec:tls", f"/size:{OUTPUT[0]}x{OUTPUT[1]}", "/bpp:32", "-decorations"], env=self.x_env,
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         root = self.conn.screen().root
         self.viewer = wait_for(lambda: next((w for w in root.query_tree().children
@@ -76,12 +81,24 @@ class Weston:
                                "xfreerdp showed no window")
         wait_for(lambda: self.screenshot().mean_luminance((0, 0, *OUTPUT)) > 0.1, 30,
                  "weston's desktop did not appear through RDP")
+        # weston draws its pointer into the picture, white, where the window is looked for: it is
+        # parked in the output's last pixel, and what stays light of it there is left out.
+        subprocess.run(["xdotool", "mousemove", "--window", str(self.viewer.id), str(OUTPUT[0] - 1),
+                        str(OUTPUT[1] - 1)], env=self.x_env, check=True)
+        self.pointer = wait_for(lambda: parked_pointer(self.screenshot()), 10,
+                                "something light stands on weston's desktop outside its corner before "
+                                "the program starts")
         time.sleep(0.3)  # the log's subscription stands before the program connects
 
     def screenshot(self):
+        """What the viewer shows, the parked pointer left out (painted black)."""
         geometry = self.viewer.get_geometry()
-        image = self.viewer.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
-        return Screenshot(geometry.width, geometry.height, geometry.width * 4, image.data)
+        data = bytearray(self.viewer.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data)
+        if self.pointer:
+            x, y, width, height = self.pointer
+            for row in range(y, y + height):
+                data[(row * geometry.width + x) * 4:(row * geometry.width + x + width) * 4] = bytes(width * 4)
+        return Screenshot(geometry.width, geometry.height, geometry.width * 4, bytes(data))
 
     def keys(self, *names):
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.viewer.id), "key", "--delay", "100", *names],
@@ -123,6 +140,20 @@ def committed_window_size(log):
     return size
 
 
+NOTHING_LIGHT = (0, 0, 0, 0)  # an empty box: nothing to leave out
+POINTER_CORNER = 8
+
+
+def parked_pointer(shot):
+    """What is light on the desktop, where it lies within the output's bottom right corner (the
+    pointer parked there): a box, NOTHING_LIGHT, or None while anything light stands elsewhere."""
+    bounds = shot.light_bounds(light=WINDOW_LIGHT)
+    if bounds is None:
+        return NOTHING_LIGHT
+    x, y, _, _ = bounds
+    return bounds if x >= OUTPUT[0] - POINTER_CORNER and y >= OUTPUT[1] - POINTER_CORNER else None
+
+
 def resized(weston, size, timeout=2):
     """The window's size once the program has asked for another; at the timeout (a step
     refused) the size it had."""
@@ -140,7 +171,7 @@ def seen_window(weston, size, timeout=5):
     deadline = time.monotonic() + timeout
     last = None
     while time.monotonic() < deadline:
-        bounds = weston.screenshot().light_bounds(light=224)
+        bounds = weston.screenshot().light_bounds(light=WINDOW_LIGHT)
         if bounds and bounds == last and bounds[2:] == size:
             return bounds
         last = bounds

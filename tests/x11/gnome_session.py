@@ -35,13 +35,14 @@ SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus
 """
 WAYLAND_DISPLAY = "wayland-gnome"
 SCREEN = (1280, 1024)
-# GNOME Shell answers its window list only to the portals' back-ends, by their bus names.
-INTROSPECT_ALLOWED_NAME = "org.freedesktop.impl.portal.desktop.gnome"
+# GNOME Shell answers its window list and takes screenshots only for the portals' back-ends,
+# by their bus names.
+PORTAL_BACKEND_NAME = "org.freedesktop.impl.portal.desktop.gnome"
 
 
 class GnomeShell:
     def __init__(self):
-        for tool in ("gnome-shell", "gnome-screenshot", "Xwayland"):
+        for tool in ("gnome-shell", "Xwayland"):
             if not shutil.which(tool):
                 raise SystemExit(f"{tool} is missing: the setup installs it")
         self.processes = []
@@ -144,8 +145,8 @@ class GnomeShell:
         from gi.repository import GLib
         return GLib.Variant(kind, value)
 
-    def windows(self):
-        """The shell's normal windows: id → title, client type (0 Wayland, 1 X11), focus, frame size."""
+    def _as_portal_backend(self):
+        """A connection of its own to the session bus, owning a portal back-end's name."""
         from gi.repository import Gio
         if not hasattr(self, "_introspector"):
             self._introspector = Gio.DBusConnection.new_for_address_sync(
@@ -153,13 +154,17 @@ class GnomeShell:
                 Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
                 None, None)
             self._introspector.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                         "RequestName", self._variant("(su)", (INTROSPECT_ALLOWED_NAME, 4)),
+                                         "RequestName", self._variant("(su)", (PORTAL_BACKEND_NAME, 4)),
                                          None, Gio.DBusCallFlags.NONE, 5000, None)
             time.sleep(0.3)  # the shell's watch of the name sees the new owner
-        from gi.repository import GLib
-        result = self._introspector.call_sync("org.gnome.Shell.Introspect", "/org/gnome/Shell/Introspect",
-                                              "org.gnome.Shell.Introspect", "GetWindows", None,
-                                              GLib.VariantType("(a{ta{sv}})"), Gio.DBusCallFlags.NONE, 5000, None)
+        return self._introspector
+
+    def windows(self):
+        """The shell's normal windows: id → title, client type (0 Wayland, 1 X11), focus, frame size."""
+        from gi.repository import Gio, GLib
+        result = self._as_portal_backend().call_sync(
+            "org.gnome.Shell.Introspect", "/org/gnome/Shell/Introspect", "org.gnome.Shell.Introspect", "GetWindows",
+            None, GLib.VariantType("(a{ta{sv}})"), Gio.DBusCallFlags.NONE, 5000, None)
         return result.unpack()[0]
 
     def start_remote_desktop(self):
@@ -195,8 +200,16 @@ class GnomeShell:
             self.key(character)
 
     def screenshot(self, path):
-        subprocess.run(["gnome-screenshot", "-f", path], env=self.env, check=True, timeout=30,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        """The whole output, as a PNG file at path, taken by the shell itself: under GNOME Shell 50
+        gnome-screenshot 41 gets none ("Unable to use GNOME Shell's builtin screenshot
+        interface"), tries X11 instead and hangs."""
+        from gi.repository import Gio, GLib
+        taken, _ = self._as_portal_backend().call_sync(
+            "org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot", "Screenshot",
+            self._variant("(bbs)", (False, False, path)), GLib.VariantType("(bs)"), Gio.DBusCallFlags.NONE,
+            30000, None).unpack()
+        if not taken:
+            raise AssertionError(f"GNOME Shell took no screenshot into {path}")
         return path
 
     def set_scheme(self, scheme):

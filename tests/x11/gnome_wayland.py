@@ -36,7 +36,9 @@ WAYLAND, X11 = 0, 1
 # height, white in light and the disc under its buttons; in the dark it is near black
 # (0x303030 measured under Qt 6.8.2; later qtwayland sources have 0x2e2e32), darker than this luminance.
 ADWAITA_PLUGIN = "libadwaita.so"
-ADWAITA_BAR_HEIGHT = 38
+# Adwaita's bar as the screen shows it, from the window's top edge to the panel: 38 px under
+# Qt 6.8.2, 40 under 6.11.2 (its top row the outline, a light grey, then 39 rows of white).
+ADWAITA_BAR_HEIGHTS = range(38, 41)
 ADWAITA_LIGHT_BAR = (0xff, 0xff, 0xff)
 ADWAITA_DARK_BAR_LUMINANCE = 0.05
 ADWAITA_BUTTON = (0xeb, 0xeb, 0xeb)
@@ -253,8 +255,9 @@ def main():
             bar = TitleBar(shot, shot.bounds_of(PANEL_BACKGROUND, 32))
             print(f"Qt's title bar: {bar.rectangle[3]} px high at {bar.rectangle[:2]}, {bar.colour(shot)}; "
                   f"{bar.button_pixels(shot)} pixels of Adwaita's button disc at its right end")
-            check(bar.rectangle[3] == ADWAITA_BAR_HEIGHT and bar.colour(shot) == ADWAITA_LIGHT_BAR,
-                  f"Adwaita's white title bar, {ADWAITA_BAR_HEIGHT} px high, is over the panel")
+            check(bar.rectangle[3] in ADWAITA_BAR_HEIGHTS and bar.colour(shot) == ADWAITA_LIGHT_BAR,
+                  f"Adwaita's white title bar, {ADWAITA_BAR_HEIGHTS[0]} to {ADWAITA_BAR_HEIGHTS[-1]} px high, "
+                  "is over the panel")
             check(bar.button_pixels(shot) >= 200, "the close button stands on Adwaita's grey disc at the bar's right")
         if arguments.screenshot:
             shutil.copy(first, arguments.screenshot)
