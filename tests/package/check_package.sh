@@ -39,7 +39,9 @@ build() { # where the products go, then dpkg-buildpackage's environment
     mv "$work/source"/*.deb "$work/source"/*.changes "$work/source"/*.buildinfo "$work/source/build.log" "$products"/
 }
 
-build first DEB_BUILD_OPTIONS=
+# As many jobs as the CPUs this run may use (nproc counts those of its affinity), as Debian's
+# build daemons do; without it debhelper builds and tests one at a time.
+build first DEB_BUILD_OPTIONS="parallel=$(nproc)"
 grep -q "tests passed" "$work/first/build.log" || { echo "the package build ran no tests"; exit 1; }
 grep -E "tests passed|tests failed" "$work/first/build.log"
 chown -R "$builder" "$work/first"

@@ -24,7 +24,7 @@ fi
 scripts/source-tree.sh "$work/i8080-registers"
 cd "$work/i8080-registers"
 if ! reprotest --vary=-user_group,-domain_host,-fileordering --store-dir "$work/store" "${control[@]}" \
-        -c "DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --no-sign -b" . '../*.deb' \
+        -c "DEB_BUILD_OPTIONS='nocheck parallel=$(nproc)' dpkg-buildpackage --no-sign -b" . '../*.deb' \
         > "$work/reprotest.log" 2>&1; then
     grep -v -e '^perl: warning' -e '^\s*LANGUAGE\|^\s*LC_ALL\|^\s*LANG\|are supported and installed' \
         "$work/reprotest.log" | tail -100
