@@ -10,6 +10,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 
+from kit.atspi import focused_control as focused_field_text  # noqa: E402
 from kit.check import wait_for  # noqa: E402
 from kit.session import spawn_group, stop_all, unmount_under  # noqa: E402
 from kit.window import TITLE  # noqa: E402
@@ -141,20 +142,21 @@ class Screenshot:
                       + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
 
 
-def focused_field_text(app):
-    """The name and text of the control that has the focus, over AT-SPI, or None."""
-    from kit.atspi import focused_control
-    return focused_control(app)
+def typed_key(started, focus, press_1, after=""):
+    """What the focused field holds once the key 1, pressed by `press_1`, changed `focus`
+    (name, text), read over AT-SPI."""
+    press_1()
+    typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
+                     f"the key 1 did not reach {focus[0]!r}{after}")
+    print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
+    return typed
 
 
 def check_key_typed(started, press_1):
     """The key 1, pressed by `press_1`, types its digit into the field that has the focus."""
     focus = wait_for(lambda: focused_field_text(started), 30, "no control has the focus over AT-SPI")
     print(f"the focus is on {focus[0]!r}, which holds {focus[1]!r}")
-    press_1()
-    typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
-                     f"the key 1 did not reach {focus[0]!r}")
-    print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
+    typed = typed_key(started, focus, press_1)
     # The first focus selects the field's text, as focus from the keyboard does: the digit replaces it.
     check(typed == (focus[0], "1"), "the key typed its digit into the focused field, over its selected text")
 
@@ -165,10 +167,7 @@ def check_focus_kept(started, focus, press_1):
     kept = wait_for(lambda: focused_field_text(started), 10, "no control has the focus after the zoom")
     print(f"after the zoom the focus is on {kept[0]!r}, which holds {kept[1]!r}")
     check(kept == focus, f"the focus stays on {focus[0]!r} through the zoom")
-    press_1()
-    typed = wait_for(lambda: (lambda f: f if f and f[1] != focus[1] else None)(focused_field_text(started)), 10,
-                     f"the key 1 did not reach {focus[0]!r} after the zoom")
-    print(f"after the key 1, {typed[0]!r} holds {typed[1]!r}")
+    typed = typed_key(started, focus, press_1, " after the zoom")
     check(typed == (focus[0], focus[1] + "1"), "the key typed its digit after the caret, where it was")
 
 
@@ -176,13 +175,9 @@ def said_to_a_screen_reader(app):
     """What the program's notifications hold for a screen reader, over AT-SPI (a notification
     is a child of the window's once it has been shown)."""
     import pyatspi
-    said = []
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "i8080-registers":
-            for window in application:
-                if window.name == TITLE:
-                    said += [child.name for child in window if child.getRole() == pyatspi.ROLE_NOTIFICATION]
-    return sorted(said)
+    from kit.atspi import program_windows
+    return sorted(child.name for window in program_windows() for child in window
+                  if child.getRole() == pyatspi.ROLE_NOTIFICATION)
 
 
 __all__ = ["TITLE", "Session", "check", "check_clean_exit", "check_focus_kept", "check_key_typed", "past_the_output", "Screenshot", "focused_field_text", "said_to_a_screen_reader",

@@ -45,18 +45,20 @@ def start_bus(env):
     return launcher
 
 
+def program_windows():
+    """The program's windows of its title, over AT-SPI."""
+    import pyatspi
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "i8080-registers":
+            yield from (window for window in application if window.name == TITLE)
+
+
 def accessible_window(app):
     """The program's window over AT-SPI once all its controls are there, or None; the program
     ending first fails at once."""
-    import pyatspi
     if app.poll() is not None:
         raise AssertionError("the program ended before its window appeared")
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "i8080-registers":
-            for window in application:
-                if window.name == TITLE and window.childCount == CONTROLS:
-                    return window
-    return None
+    return next((window for window in program_windows() if window.childCount == CONTROLS), None)
 
 
 def children_by_role(window):
@@ -75,15 +77,10 @@ def focused_control(app):
     import pyatspi
     if app.poll() is not None:
         raise AssertionError("the program ended")
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.name != "i8080-registers":
-            continue
-        for window in application:
-            if window.name != TITLE:
-                continue
-            for child in window:
-                if child.getState().contains(pyatspi.STATE_FOCUSED):
-                    return child.name, text_of(child) if child.getRole() == pyatspi.ROLE_TEXT else None
+    for window in program_windows():
+        for child in window:
+            if child.getState().contains(pyatspi.STATE_FOCUSED):
+                return child.name, text_of(child) if child.getRole() == pyatspi.ROLE_TEXT else None
     return None
 
 
