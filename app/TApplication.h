@@ -32,9 +32,9 @@ public:
     };
 
     // The desktop entry is named before the platform comes up: there Qt (6.11.2, not 6.8.2)
-    // registers it with the desktop portal, which takes it only as the connection's first call,
-    // and right after that Qt's theme asks the portal for the desktop's settings. The icon's
-    // smaller sizes are set at once, the rest once the first window has drawn itself.
+    // registers it with the desktop portal, which takes it only before the connection's first
+    // call to a portal, and Qt's theme asks the portal for the desktop's settings right after.
+    // The icon's smaller sizes are set at once, the rest once the first window has drawn itself.
     TApplication(int &argc, char **argv, const Identity &identity);
     ~TApplication();
 
