@@ -55,7 +55,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv)
+TApplication::TApplication(int &argc, char **argv, const Identity &identity)
 {
     // Before Qt takes its own options out of them.
     QStringList arguments;
@@ -64,6 +64,7 @@ TApplication::TApplication(int &argc, char **argv)
     SessionBus::forbidAutolaunch();
     startupLanguage = &language;
     PlatformChoice::apply();
+    QGuiApplication::setDesktopFileName(identity.desktopId);
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
@@ -82,23 +83,17 @@ TApplication::TApplication(int &argc, char **argv)
     bootstrap(*application);
     dropKnownQtWarnings();
     colorScheme = new DesktopColorScheme(arguments, application.get());
+    icon = new ApplicationIcon(identity.desktopId, identity.builtInIcons, application.get());
 }
 
 TApplication::~TApplication() = default;
-
-void TApplication::SetIdentity(const QString &desktopId, const QString &builtInIcons)
-{
-    QGuiApplication::setDesktopFileName(desktopId);
-    icon = new ApplicationIcon(desktopId, builtInIcons, application.get());
-}
 
 int TApplication::Run()
 {
     colorScheme->awaitFirstAnswer();
     if (!forms.empty()) {
         forms.front()->show();
-        if (icon)
-            icon->completeAfterFirstFrame(forms.front()->windowHandle());
+        icon->completeAfterFirstFrame(forms.front()->windowHandle());
     }
     return application->exec();
 }

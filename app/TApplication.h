@@ -19,10 +19,23 @@ class DesktopColorScheme;
 //   draws the windows in the desktop's colour scheme from their first frame on.
 // - It speaks the user's language where the program has a translation (ProgramLanguage.h).
 // - Outside a D-Bus session it starts none (SessionBus.h).
+// - It names the program to the desktop by the id of its desktop entry, so that task bars and
+//   docks match its window to the entry and the desktop portal knows it, and gives it the icon
+//   of that name from the icon theme, or else the one built in.
 class TApplication
 {
 public:
-    TApplication(int &argc, char **argv);
+    struct Identity
+    {
+        QString desktopId;
+        QString builtInIcons; // every image of the icon built in, one for each size
+    };
+
+    // The desktop entry is named before the platform comes up: there Qt (6.11.2, not 6.8.2)
+    // registers it with the desktop portal, which takes it only before the connection's first
+    // call to a portal, and Qt's theme asks the portal for the desktop's settings right after.
+    // The icon's smaller sizes are set at once, the rest once the first window has drawn itself.
+    TApplication(int &argc, char **argv, const Identity &identity);
     ~TApplication();
 
     template<typename Form>
@@ -32,12 +45,6 @@ public:
         reference = form.get();
         forms.push_back(std::move(form));
     }
-
-    // Names the program to the desktop by the id of its desktop entry, so that task bars and
-    // docks match its window to the entry, and gives it the icon of that name from the icon
-    // theme, or else the one built in: every image under `builtInIcons`, one for each size
-    // (the smaller sizes at once, the rest once the first window has drawn itself).
-    void SetIdentity(const QString &desktopId, const QString &builtInIcons);
 
     int Run();
 

@@ -4,8 +4,7 @@
 
 int main(int argc, char *argv[])
 {
-    TApplication Application(argc, argv);
-    Application.SetIdentity(QStringLiteral(APP_ID), QStringLiteral(":/icons"));
+    TApplication Application(argc, argv, {QStringLiteral(APP_ID), QStringLiteral(":/icons")});
     Application.CreateForm(Form1);
     return Application.Run();
 }

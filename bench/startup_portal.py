@@ -38,7 +38,7 @@ def portal_processes(runtime):
 
 def main():
     program, runs = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    desktop = Desktop()
+    desktop = Desktop(program)
     stopped = []
     try:
         desktop.set_scheme("prefer-dark")

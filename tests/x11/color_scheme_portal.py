@@ -6,8 +6,10 @@ GNOME's settings set it. The real program in Xvfb under openbox.
 
 Checks that the window is dark from its first frame with prefer-dark, that every field and
 caption on the screenshot is readable (WCAG 2.1 AA, 4.5:1), and that it turns light within a
-second of the change to prefer-light, without a restart; then the same contrast check.
-With --screenshot FILE it saves the dark window as a PNG."""
+second of the change to prefer-light, without a restart; then the same contrast check; and
+that, ended by SIGTERM, it printed nothing. The program is installed in the session as a user
+has it: its desktop entry in the session's data folder, where the portal finds it when the
+program registers. With --screenshot FILE it saves the dark window as a PNG."""
 
 import os
 import subprocess
@@ -21,7 +23,7 @@ from kit.command_line import parse_arguments
 from kit.check import check, wait_for
 from kit.layout import controls
 from kit.picture import Frame
-from kit.session import start_openbox, start_session_bus, start_xvfb, stop_all, unmount_under
+from kit.session import install_desktop_entry, start_openbox, start_session_bus, start_xvfb, stop_all, unmount_under
 from kit.window import OUTER, find_window, outer_rectangle
 
 INTERFACE = "org.gnome.desktop.interface"
@@ -48,9 +50,10 @@ def text_rectangles(layout):
 
 class Desktop:
     """A private desktop session: its own HOME and runtime folder, so that dconf, the portal
-    and the bus are ours alone, and none of the user's settings are read or written."""
+    and the bus are ours alone, and none of the user's settings are read or written; the
+    program given is installed there."""
 
-    def __init__(self):
+    def __init__(self, program):
         self.processes = []
         self.folder = tempfile.TemporaryDirectory(prefix="i8080-portal-")
         home = os.path.join(self.folder.name, "home")
@@ -60,11 +63,13 @@ class Desktop:
         server, name = start_xvfb()
         self.processes.append(server)
         self.env = dict(os.environ, DISPLAY=name, HOME=home, XDG_RUNTIME_DIR=runtime,
-                        XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_CURRENT_DESKTOP="GNOME",
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CURRENT_DESKTOP="GNOME",
                         GSETTINGS_BACKEND="dconf")
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
                          "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(variable, None)
+        install_desktop_entry(self.env["XDG_DATA_HOME"], program)
         # At the runtime folder's standard place and in the environment before the bus starts,
         # so that the services it starts (dconf in the portal's back-end) find it too.
         socket = os.path.join(runtime, "bus")
@@ -104,7 +109,7 @@ def check_contrast(frame, rectangles, scheme):
 def main():
     arguments = parse_arguments("program", "layout")
 
-    desktop = Desktop()
+    desktop = Desktop(arguments.program)
     try:
         desktop.set_scheme("prefer-dark")
         # Started by the bus on the first question, as a desktop's session would have it running.
@@ -147,12 +152,16 @@ def main():
         check(took <= 1.0, "light within a second, without a restart")
         check(app.poll() is None, "the same program, still running")
         check_contrast(light, rectangles, "light")
+        app.terminate()
+        status = app.wait(timeout=10)
+        errors = app.stderr.read().decode(errors="replace").strip()
+        app.stderr.close()
+        print(f"ended by SIGTERM with status {status}; printed: {errors or 'nothing'}")
+        check(status == 0 and not errors, "the program ends with status 0 and prints nothing")
     finally:
         desktop.close()
-        if "app" in locals():
-            errors = app.stderr.read().decode(errors="replace")
-            if errors:
-                sys.stderr.write(errors)
+        if "app" in locals() and not app.stderr.closed:
+            sys.stderr.write(app.stderr.read().decode(errors="replace"))
 
 
 if __name__ == "__main__":

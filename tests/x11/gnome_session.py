@@ -6,7 +6,9 @@ What it takes to run headless: GNOME Shell asks the system bus for its login man
 without one, so a bus of its own with a policy that allows everything stands in; libpulse
 would start a sound server of its own and the shell waits on it, so autospawn is off; the
 shell starts in the overview. Keys go in through mutter's remote desktop API, which loses the
-first key of a session."""
+first key of a session. The program under test is there as a user has it installed: its desktop
+entry in the session's data folder from the start, where the desktop portal finds it when the
+program registers."""
 
 import glob
 import os
@@ -17,7 +19,7 @@ import tempfile
 import time
 
 from kit.check import wait_for
-from kit.session import spawn_group, stop_all, unmount_under
+from kit.session import install_desktop_entry, spawn_group, stop_all, unmount_under
 
 SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -41,7 +43,7 @@ PORTAL_BACKEND_NAME = "org.freedesktop.impl.portal.desktop.gnome"
 
 
 class GnomeShell:
-    def __init__(self):
+    def __init__(self, program):
         for tool in ("gnome-shell", "Xwayland"):
             if not shutil.which(tool):
                 raise SystemExit(f"{tool} is missing: the setup installs it")
@@ -49,13 +51,13 @@ class GnomeShell:
         self.log = self.bus = self.remote = None
         self.folder = tempfile.TemporaryDirectory(prefix="i8080-gnome-")
         try:
-            self._start()
+            self._start(program)
         except BaseException:
             # A session that never came up ends whatever of it had started, as one that did.
             self.close()
             raise
 
-    def _start(self):
+    def _start(self, program):
         from gi.repository import Gio
         root = self.folder.name
         home = os.path.join(root, "home")
@@ -80,6 +82,7 @@ class GnomeShell:
         for variable in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_WAYLAND_DECORATION",
                          "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "AT_SPI_BUS_ADDRESS"):
             self.env.pop(variable, None)
+        install_desktop_entry(self.env["XDG_DATA_HOME"], program)
         self.processes.append(spawn_group(["dbus-daemon", "--nofork", "--config-file=" + system_config],
                                           env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         # The shell starts the portal while it comes up, before it could tell the bus where its

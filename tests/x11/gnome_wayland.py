@@ -207,7 +207,7 @@ def main():
     adwaita = qt >= (6, 8)
 
     started = time.monotonic()
-    session = GnomeShell()
+    session = GnomeShell(arguments.program)
     app = None
     # What the test saw, kept in the folder it runs in until the next run.
     shots = os.path.abspath("gnome_wayland-screenshots")

@@ -14,7 +14,8 @@
   text_contrast, save as PNG), and WCAG's luminance and contrast.
 - kit.session: an X server of the test's own (start_xvfb), openbox on it (start_openbox), a
   session bus of its own (start_session_bus), process groups (spawn_group) and their end
-  (stop_all), mounts a test's services left (mounts_under, unmount_under).
+  (stop_all), mounts a test's services left (mounts_under, unmount_under), the program's
+  desktop entry installed in a session's data folder (install_desktop_entry).
 - kit.window: the one window finder (find_window, by TITLE, once it is on screen), the stored
   place OUTER, the window's rectangle without and with its frame (client_rectangle,
   outer_rectangle, frame_of, top_level), its close request (close), a hint on screen

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """An X server of the test's own (Xvfb on the first free display), the processes a test
-starts and their end, and what its services left mounted."""
+starts and their end, what its services left mounted, and the program's desktop entry in a
+session of the test's own."""
 
 import os
 import re
@@ -56,6 +57,24 @@ def spawn_group(command, **options):
     """Starts the command as the leader of a process group of its own, so that stop_all ends
     whatever it starts too (a session bus and the services the bus starts)."""
     return subprocess.Popen(command, start_new_session=True, **options)
+
+
+# The desktop entry the package installs, in the source tree beside the tests.
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data",
+                             "io.github.i8080registers.I8080Registers.desktop")
+
+
+def install_desktop_entry(data_home, program):
+    """The program's desktop entry in a session's data folder ($XDG_DATA_HOME/applications), as
+    the package installs it in /usr/share/applications, its Exec naming the program under test
+    (the installed program is on every user's PATH): the desktop portal takes a program's
+    registration only for an entry it finds, and GLib finds none whose program is missing."""
+    folder = os.path.join(data_home, "applications")
+    os.makedirs(folder, exist_ok=True)
+    with open(DESKTOP_ENTRY, encoding="utf-8") as entry:
+        text = re.sub(r"^Exec=.*$", "Exec=" + os.path.abspath(program), entry.read(), flags=re.MULTILINE)
+    with open(os.path.join(folder, os.path.basename(DESKTOP_ENTRY)), "w", encoding="utf-8") as installed:
+        installed.write(text)
 
 
 def start_session_bus(env, socket, *options):
