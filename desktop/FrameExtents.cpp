@@ -15,6 +15,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds askAgainAfter{100};
+constexpr std::chrono::milliseconds longestPause{25};
 
 // Whether the running window manager lists the atom among the hints it supports.
 bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t hint)
@@ -86,10 +87,14 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
 
     // The answer is a property on the window; its notification goes to Qt's own event queue,
     // so the property itself is read until it is there. A manager on busy CPUs now and then
-    // leaves a request unanswered, so it is asked again while the wait lasts.
+    // leaves a request unanswered, so it is asked again while the wait lasts. The reads come
+    // ever less often: the X server serves first the client that has asked least of it, and
+    // on starved CPUs a read every millisecond was always waiting when the server ran, which
+    // kept it from openbox's answer for the whole wait.
     const auto started = std::chrono::steady_clock::now();
     const auto deadline = started + wait;
     auto nextRequest = started;
+    std::chrono::milliseconds pause{1};
     do {
         if (std::chrono::steady_clock::now() >= nextRequest) {
             xcb_send_event(connection, false, root,
@@ -100,7 +105,8 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
         }
         if (const auto margins = frameExtents(connection, id))
             return margins;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(2 * pause, longestPause);
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }

@@ -4,7 +4,10 @@
 answers the program's question for it late, as openbox did on two busy CPUs (530 ms after the
 first request): the test is that manager, in an Xvfb of its own. It answers 800 ms after the
 first request, takes the window in, and checks that when the program asks for the window to be
-mapped, its client already has the size that puts the frame at the stored outer size.
+mapped, its client already has the size that puts the frame at the stored outer size, and
+that while it waited it read the answer's property seldom enough to leave the X server to the
+manager: on two starved CPUs, a read every millisecond kept openbox's answer from the server
+for the whole two-second wait.
 Usage: slow_frame_answer.py PROGRAM"""
 
 import os
@@ -18,10 +21,12 @@ import time
 from Xlib import X, Xatom, display
 
 from kit.check import check
+from kit.frame_reads import FrameReads
 from kit.session import start_xvfb, stop_all
 from kit.window import OUTER
 
 ANSWER_AFTER = 0.8
+MOST_READS = 60  # of the property while the program waits those 0.8 s: one every 13 ms
 EXTENTS = (1, 1, 20, 1)  # left, right, top, bottom
 
 
@@ -40,6 +45,8 @@ class SlowManager:
         self.root.change_property(atom("_NET_SUPPORTED"), Xatom.ATOM, 32, [self.request, self.extents, supporting])
         self.conn.sync()
         self.first_request = None
+        self.reads = None
+        self.reads_when_answered = None
         self.asked = []
         self.mapped_at = None
 
@@ -47,6 +54,9 @@ class SlowManager:
         end = time.monotonic() + timeout
         while self.mapped_at is None and time.monotonic() < end:
             if self.first_request and self.asked and time.monotonic() >= self.first_request + ANSWER_AFTER:
+                if self.reads_when_answered is None:
+                    self.conn.sync()
+                    self.reads_when_answered = self.reads.count
                 for window in self.asked:
                     window.change_property(self.extents, Xatom.CARDINAL, 32, list(EXTENTS))
                 print(f"answered {len(self.asked)} requests {ANSWER_AFTER:.1f} s after the first")
@@ -77,14 +87,18 @@ def main():
     try:
         manager = SlowManager(name)
         env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
-        app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        manager.run_until_mapped(15)
+        with FrameReads(name, manager.extents) as manager.reads:
+            app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            manager.run_until_mapped(15)
         check(manager.first_request is not None, "the program asks the manager for its frame")
         fitted = (OUTER[2] - EXTENTS[0] - EXTENTS[1], OUTER[3] - EXTENTS[2] - EXTENTS[3])
         print(f"the client when the program asked for it to be mapped: {manager.mapped_at}; "
               f"the size inside the frame at the stored outer size: {fitted}")
         check(manager.mapped_at == fitted,
               "the program waits for the late answer and maps its window already fitted to the frame")
+        print(f"the program read _NET_FRAME_EXTENTS {manager.reads_when_answered} times before the answer")
+        check(manager.reads_when_answered <= MOST_READS,
+              f"while it waits it reads the answer's property at most {MOST_READS} times")
         stop_all([app])
         printed = app.stderr.read().decode(errors="replace").strip()
         check(not printed, f"the program printed nothing ({printed!r})")

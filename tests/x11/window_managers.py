@@ -24,18 +24,16 @@ Usage: window_managers.py PROGRAM LAYOUT.ui [MANAGER...]"""
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 import Xlib.ext
 from Xlib import X, display, error, protocol
-from Xlib.ext import record
 
 from kit.check import wait_for
+from kit.frame_reads import FrameReads
 from kit.layout import controls_extent
 from kit.session import spawn_group, start_xvfb, stop_all, unmount_under
 from kit.window import (OUTER, TITLE, client_rectangle, close, frame_of, innermost_titled, manager_running,
@@ -415,48 +413,6 @@ class Start:
             self.app.wait()
 
 
-class FrameReads:
-    """Counts, through the X server's RECORD extension, the requests of any client that read
-    _NET_FRAME_EXTENTS of one window, from entering the block to leaving it."""
-
-    GET_PROPERTY = 20
-
-    def __init__(self, name, window, atom):
-        self.name, self.count = name, 0
-        self.pattern = struct.pack("<BBHII", self.GET_PROPERTY, 0, 6, window, atom)
-
-    def __enter__(self):
-        self.control = display.Display(self.name)
-        self.recording = display.Display(self.name)
-        self.context = self.control.record_create_context(0, [record.AllClients], [{
-            "core_requests": (self.GET_PROPERTY, self.GET_PROPERTY), "core_replies": (0, 0),
-            "ext_requests": (0, 0, 0, 0), "ext_replies": (0, 0, 0, 0),
-            "delivered_events": (0, 0), "device_events": (0, 0), "errors": (0, 0),
-            "client_started": False, "client_died": False}])
-        self.control.sync()
-        started = threading.Event()
-
-        def seen(reply):
-            if reply.category == record.StartOfData:
-                started.set()
-            elif reply.category == record.FromClient:
-                self.count += bytes(reply.data).count(self.pattern)
-        self.thread = threading.Thread(
-            target=lambda: self.recording.record_enable_context(self.context, seen), daemon=True)
-        self.thread.start()
-        if not started.wait(5):
-            raise AssertionError("the X server's RECORD extension did not start")
-        return self
-
-    def __exit__(self, *exc):
-        self.control.record_disable_context(self.context)
-        self.control.sync()
-        self.thread.join(5)
-        self.control.record_free_context(self.context)
-        self.control.close()
-        self.recording.close()
-
-
 class Load:
     """Both CPUs busy, as on a machine that is doing something else."""
 
@@ -539,7 +495,7 @@ def run_start(session, program, extent, row, busy):
             row.misses.append(f"{tag}: client {client[2:]} smaller than the controls {extent}")
         start.wait_until_standing()
         frame_atom = session.conn.intern_atom("_NET_FRAME_EXTENTS")
-        with FrameReads(session.env["DISPLAY"], start.client.id, frame_atom) as reads:
+        with FrameReads(session.env["DISPLAY"], frame_atom, start.client.id) as reads:
             if session.supports("_NET_MOVERESIZE_WINDOW"):
                 resized = start.resize_as_user(USER_SIZE)
                 row.resize_stands += resized == USER_SIZE

@@ -7,6 +7,8 @@
   rectangle (extents). Import pyatspi only after start_bus.
 - kit.check: check(condition, message), which prints "ok: " or "FAILED: " and the message and
   fails with it, and wait_for(predicate, timeout, what) for what arrives later.
+- kit.frame_reads: FrameReads(display, atom, window=None), the requests that read a window's
+  _NET_FRAME_EXTENTS (of any window without one), counted through RECORD inside a with block.
 - kit.layout: the one reader of the stored layout (panel/Unit1.ui): controls(layout), each
   control's name, kind (class), place in the client area, caption and the group it stands in;
   control_places(layout) by name; controls_extent(layout), the client size they need.
