@@ -37,15 +37,19 @@ struct Quoted
 std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
 {
     Quoted quoted;
-    for (qsizetype at = from + 1; at < line.size(); ++at) {
-        const QChar c = line.at(at);
-        if (c == QLatin1Char('"')) {
+    qsizetype at = from + 1;
+    while (at < line.size()) {
+        // What stands up to the next quote or backslash goes in as it is, at once.
+        qsizetype plain = at;
+        while (plain < line.size() && line.at(plain) != QLatin1Char('"') && line.at(plain) != QLatin1Char('\\'))
+            ++plain;
+        quoted.text += line.sliced(at, plain - at);
+        at = plain;
+        if (at == line.size())
+            break;
+        if (line.at(at) == QLatin1Char('"')) {
             quoted.end = at + 1;
             return quoted;
-        }
-        if (c != QLatin1Char('\\')) {
-            quoted.text += c;
-            continue;
         }
         if (++at == line.size())
             break;
@@ -76,6 +80,7 @@ std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
             why = PanelText::tr("unknown escape \\%1").arg(line.at(at));
             return std::nullopt;
         }
+        ++at;
     }
     why = PanelText::tr("the closing quote is missing");
     return std::nullopt;
