@@ -77,6 +77,7 @@ private slots:
     void typedKeysLeaveTheGapsRight_data();
     void typedKeysLeaveTheGapsRight();
     void marksKeepTheGaps();
+    void gapsBackAfterComposing();
     void textUntouched();
     void digitWidthsAddUp_data();
     void digitWidthsAddUp();
@@ -318,6 +319,32 @@ void tst_NibbleGroups::marksKeepTheGaps()
     QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{4, 4}}));
     form->btnIncCClick(nullptr);
     QCOMPARE(form->history()->marks()->of(b), QList<CharacterRun>());
+    QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
+}
+
+// An input method's text drawn over the field takes the place of the gaps and marks; the next
+// step of the history draws them again, though it marks the runs that were marked before.
+void tst_NibbleGroups::gapsBackAfterComposing()
+{
+    zoomTo(200);
+    TEdit *b = field("nmeBreg");
+    b->setText("00001111");
+    form->btnIncBClick(nullptr);
+    form->undoStep();
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
+    QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
+
+    b->setFocus(Qt::MouseFocusReason);
+    QInputMethodEvent composing("1", {});
+    QApplication::sendEvent(b, &composing);
+    QInputMethodEvent cancelled;
+    QApplication::sendEvent(b, &cancelled);
+    QCOMPARE(b->text(), "00001111");
+    QCOMPARE(gappedAfter(b), QList<qsizetype>());
+
+    form->redoStep();
+    QCOMPARE(b->text(), "00010000");
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
     QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
 }
 
