@@ -5,6 +5,7 @@
 #include "controls/ClassicMetricsStyle.h"
 #include "controls/InsertionLimit.h"
 #include "controls/LineEditInternals.h"
+#include "controls/MergedFormats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,11 +187,14 @@ void TEdit::setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRan
         drawLayers();
 }
 
+// The layers overlap (a change mark over digits spaced for the gaps), and QLineEdit's layout
+// would merge them again for every run at every layout of the text.
 void TEdit::drawLayers()
 {
-    QList<QTextLayout::FormatRange> drawn;
+    QList<QTextLayout::FormatRange> layers;
     for (const auto &[ignored, own] : formatLayers)
-        drawn += own;
+        layers += own;
+    const QList<QTextLayout::FormatRange> drawn = mergedFormats(layers);
     if (drawn != drawnFormats)
         drawFormats(drawn);
 }

@@ -78,6 +78,9 @@ public:
     // Drawn until that layer's are replaced; none takes them away. The line is laid out again
     // only where the formats drawn change.
     void setTextFormats(FormatLayer layer, const QList<QTextLayout::FormatRange> &formats);
+    // The layers' formats are the ones the field draws (or draws again once the typing under way
+    // is done), not an input method's.
+    bool drawsLayers() const { return formatsHeldOff || drawnFormats.has_value(); }
 
 signals:
     void OnClick(TObject *Sender);

@@ -15,7 +15,10 @@ ChangeMarks::ChangeMarks(const QList<TEdit *> &fields, QObject *parent)
 
 void ChangeMarks::mark(TEdit *field, const QList<CharacterRun> &runs)
 {
-    if (runs.isEmpty() && !marked.contains(field))
+    // The same runs are drawn already, in the field's colours of the moment (a new palette draws
+    // them again): a paste that changes every character of a field marks the same runs each time.
+    const auto shown = marked.constFind(field);
+    if (shown == marked.constEnd() ? runs.isEmpty() : *shown == runs && field->drawsLayers())
         return;
     if (runs.isEmpty())
         marked.remove(field);

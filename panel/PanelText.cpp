@@ -37,15 +37,19 @@ struct Quoted
 std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
 {
     Quoted quoted;
-    for (qsizetype at = from + 1; at < line.size(); ++at) {
-        const QChar c = line.at(at);
-        if (c == QLatin1Char('"')) {
+    qsizetype at = from + 1;
+    while (at < line.size()) {
+        // What stands up to the next quote or backslash goes in as it is, at once.
+        qsizetype plain = at;
+        while (plain < line.size() && line.at(plain) != QLatin1Char('"') && line.at(plain) != QLatin1Char('\\'))
+            ++plain;
+        quoted.text += line.sliced(at, plain - at);
+        at = plain;
+        if (at == line.size())
+            break;
+        if (line.at(at) == QLatin1Char('"')) {
             quoted.end = at + 1;
             return quoted;
-        }
-        if (c != QLatin1Char('\\')) {
-            quoted.text += c;
-            continue;
         }
         if (++at == line.size())
             break;
@@ -76,6 +80,7 @@ std::optional<Quoted> unquote(QStringView line, qsizetype from, QString &why)
             why = PanelText::tr("unknown escape \\%1").arg(line.at(at));
             return std::nullopt;
         }
+        ++at;
     }
     why = PanelText::tr("the closing quote is missing");
     return std::nullopt;
@@ -115,18 +120,41 @@ QString panelTextLine(const QString &name, const QString &text, const QString &r
     return line;
 }
 
+FieldNames::FieldNames(const QList<NamedField> &fields)
+    : named(fields)
+{
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        for (const QString &name : fields[index].names)
+            byFoldedName.insert(name.toCaseFolded(), index);
+    }
+    for (const NamedField &field : fields) {
+        for (const QString &name : field.names)
+            bySpelling.insert(name, byFoldedName.value(name.toCaseFolded()));
+    }
+}
+
+std::optional<qsizetype> FieldNames::find(const QString &name) const
+{
+    if (const auto spelt = bySpelling.constFind(name); spelt != bySpelling.constEnd())
+        return *spelt;
+    if (const auto folded = byFoldedName.constFind(name.toCaseFolded()); folded != byFoldedName.constEnd())
+        return *folded;
+    return std::nullopt;
+}
+
 PanelTextReading readPanelText(const QString &panelText, const QList<NamedField> &fields, qsizetype maxBytes)
+{
+    return readPanelText(panelText, FieldNames(fields), maxBytes);
+}
+
+PanelTextReading readPanelText(const QString &panelText, const FieldNames &names, qsizetype maxBytes)
 {
     const auto refused = [](const QString &why) { return PanelTextReading{{}, why}; };
     if (panelText.size() * qsizetype(sizeof(QChar)) > maxBytes)
         return refused(
             PanelText::tr("the text is larger than the history's bound of %L1 MiB").arg(maxBytes >> 20));
 
-    QHash<QString, qsizetype> fieldNamed;
-    for (qsizetype index = 0; index < fields.size(); ++index) {
-        for (const QString &name : fields[index].names)
-            fieldNamed.insert(name.toCaseFolded(), index);
-    }
+    const QList<NamedField> &fields = names.fields();
     QHash<qsizetype, qsizetype> namedOnLine;
     PanelTextReading reading;
     qsizetype lineNumber = 0;
@@ -159,8 +187,8 @@ PanelTextReading readPanelText(const QString &panelText, const QList<NamedField>
             return refused(
                 onLine(PanelText::tr("after the closing quote only a comma and the readings may follow")));
 
-        const auto found = fieldNamed.constFind(name.toCaseFolded());
-        if (found == fieldNamed.constEnd())
+        const std::optional<qsizetype> found = names.find(name);
+        if (!found)
             return refused(onLine(PanelText::tr("no register named %1").arg(name)));
         const NamedField &field = fields[*found];
         if (const auto earlier = namedOnLine.constFind(*found); earlier != namedOnLine.constEnd())

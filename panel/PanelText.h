@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 // The whole panel as text, a line a field, as Ctrl+Shift+C writes it and Ctrl+Shift+V reads it:
@@ -33,6 +35,25 @@ struct NamedField
 {
     QStringList names; // the first is the one said in a refusal
     int limit = 0; // characters at most; 0 for no limit
+    friend bool operator==(const NamedField &, const NamedField &) = default;
+};
+
+// The fields by their names, in any case: made once for as long as the names stand, as folding
+// the case of every name costs more than reading a panel's text.
+class FieldNames
+{
+public:
+    explicit FieldNames(const QList<NamedField> &fields = {});
+    const QList<NamedField> &fields() const { return named; }
+    // The field a line's name names, where one does.
+    std::optional<qsizetype> find(const QString &name) const;
+
+private:
+    QList<NamedField> named;
+    QHash<QString, qsizetype> byFoldedName;
+    // Every name as spelt, to the field its folded name finds: a line that spells a name as the
+    // panel writes it is found without folding its case, and at the same field.
+    QHash<QString, qsizetype> bySpelling;
 };
 
 // The texts a panel text gives, field by field (an index into the fields, the new text), in
@@ -43,4 +64,5 @@ struct PanelTextReading
     QString refusal;
 };
 
+PanelTextReading readPanelText(const QString &panelText, const FieldNames &fields, qsizetype maxBytes);
 PanelTextReading readPanelText(const QString &panelText, const QList<NamedField> &fields, qsizetype maxBytes);

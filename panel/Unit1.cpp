@@ -355,9 +355,11 @@ void TForm1::pastePanel()
         const TEdit *edit = this->*field.edit;
         named.append({{edit->accessibleName(), (this->*field.label)->text(), edit->objectName()}, edit->userLimit()});
     }
+    if (named != pasteNames.fields())
+        pasteNames = FieldNames(named);
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
     const PanelTextReading read = clip && clip->hasText()
-        ? readPanelText(clip->text(), named, history()->byteLimit())
+        ? readPanelText(clip->text(), pasteNames, history()->byteLimit())
         : PanelTextReading{{}, tr("the clipboard holds no text")};
     if (!read.refusal.isEmpty()) {
         refuse(read.refusal);

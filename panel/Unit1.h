@@ -4,6 +4,7 @@
 #include "controls/TForm.h"
 #include "controls/TObject.h"
 #include "history/PanelHistory.h"
+#include "panel/PanelText.h"
 #include "ui_Unit1.h"
 
 
@@ -92,6 +93,8 @@ private:
     PanelHistory *panelHistory = nullptr;
     PanelZoom *zoom = nullptr;
     OverwriteTyping *typing = nullptr;
+    // The fields by the names a pasted panel's text may give them, made again where they change.
+    FieldNames pasteNames;
     // While the history puts texts and carets back, the caret's moves are no news.
     bool restoringTexts = false;
 };

@@ -146,6 +146,7 @@ private slots:
     void pastedBack_data();
     void pastedBack();
     void pasteIsOneStepSaid();
+    void pasteTakesTheNamesOfTheMoment();
     void badPasteChangesNothing_data();
     void badPasteChangesNothing();
     void hintFromTheKeyboard();
@@ -1149,6 +1150,26 @@ void tst_History::pasteIsOneStepSaid()
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     QCOMPARE(announced(*form), "nothing pasted: the registers already hold these texts");
     QCOMPARE(form->history()->stack()->count(), steps + 1);
+}
+
+// A paste reads the fields' names as they are when it comes, though the last paste read others.
+void tst_History::pasteTakesTheNamesOfTheMoment()
+{
+    TEdit *b = field(form.get(), "nmeBreg");
+    b->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText("B Register: \"1\"\n");
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QCOMPARE(b->text(), "1");
+
+    b->setAccessibleName("Register B");
+    QGuiApplication::clipboard()->setText("register b: \"10\"\n");
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QCOMPARE(b->text(), "10");
+    QGuiApplication::clipboard()->setText("B Register: \"11\"\n");
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QCOMPARE(b->text(), "10");
+    QCOMPARE(announced(*form), "line 1: no register named B Register");
+    QToolTip::hideText();
 }
 
 void tst_History::badPasteChangesNothing_data()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/LineEditInternals.h"
 #include "controls/TEdit.h"
 #include "history/ChangeMarks.h"
 #include "history/PanelHistory.h"
@@ -11,6 +12,7 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
@@ -75,9 +77,12 @@ private slots:
     void typedKeysLeaveTheGapsRight_data();
     void typedKeysLeaveTheGapsRight();
     void marksKeepTheGaps();
+    void gapsBackAfterComposing();
     void textUntouched();
     void digitWidthsAddUp_data();
     void digitWidthsAddUp();
+    void layersDrawnAsGiven_data();
+    void layersDrawnAsGiven();
 
 private:
     TEdit *field(const QString &name) const { return form->findChild<TEdit *>(name); }
@@ -317,6 +322,32 @@ void tst_NibbleGroups::marksKeepTheGaps()
     QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
 }
 
+// An input method's text drawn over the field takes the place of the gaps and marks; the next
+// step of the history draws them again, though it marks the runs that were marked before.
+void tst_NibbleGroups::gapsBackAfterComposing()
+{
+    zoomTo(200);
+    TEdit *b = field("nmeBreg");
+    b->setText("00001111");
+    form->btnIncBClick(nullptr);
+    form->undoStep();
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
+    QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
+
+    b->setFocus(Qt::MouseFocusReason);
+    QInputMethodEvent composing("1", {});
+    QApplication::sendEvent(b, &composing);
+    QInputMethodEvent cancelled;
+    QApplication::sendEvent(b, &cancelled);
+    QCOMPARE(b->text(), "00001111");
+    QCOMPARE(gappedAfter(b), QList<qsizetype>());
+
+    form->redoStep();
+    QCOMPARE(b->text(), "00010000");
+    QCOMPARE(form->history()->marks()->of(b), (QList<CharacterRun>{{3, 5}}));
+    QCOMPARE(gappedAfter(b), (QList<qsizetype>{3}));
+}
+
 // What is copied and what a screen reader reads has no gap.
 void tst_NibbleGroups::textUntouched()
 {
@@ -360,6 +391,70 @@ void tst_NibbleGroups::digitWidthsAddUp()
             }
         }
     }
+}
+
+void tst_NibbleGroups::layersDrawnAsGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("markStart");
+    QTest::addColumn<int>("markLength");
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } rows[] = {{"nmeBreg", "00001111"}, {"nmeACC", "11111111"}, {"nmeBreg", "1101101"},
+                {"nmeBCreg", "0000111100001111"}, {"nmeADDR", "1111111111111111"}};
+    for (const int percent : PanelZoom::steps) {
+        for (const auto &[name, text] : rows) {
+            const int size = int(qstrlen(text));
+            const struct
+            {
+                const char *what;
+                int start, length;
+            } marks[] = {{"unmarked", 0, 0},
+                         {"marked whole", 0, size},
+                         {"marked from a spaced digit on", size - 5, 5},
+                         {"the spaced digit marked", size - 5, 1},
+                         {"marked across a gap", size - 6, 3}};
+            for (const auto &[what, start, length] : marks)
+                QTest::addRow("%s %s at %d %%, %s", name, text, percent, what) << name << text << percent << start << length;
+        }
+    }
+}
+
+// A field draws its layers of formats, a change mark over digits spaced for the gaps, merged
+// into formats that do not overlap; it is drawn pixel for pixel as with the layers given to
+// QLineEdit one over the other.
+void tst_NibbleGroups::layersDrawnAsGiven()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, percent);
+    QFETCH(int, markStart);
+    QFETCH(int, markLength);
+
+    zoomTo(percent);
+    TEdit *edit = field(name);
+    edit->setText(text);
+    QTextCharFormat mark;
+    QColor tint = edit->palette().color(QPalette::Highlight);
+    tint.setAlphaF(0.3f);
+    mark.setBackground(tint);
+    mark.setFontUnderline(true);
+    mark.setUnderlineColor(edit->palette().color(QPalette::Text));
+    QList<QTextLayout::FormatRange> layers;
+    if (markLength > 0)
+        layers.append({markStart, markLength, mark});
+    edit->setTextFormats(TEdit::FormatLayer::ChangeMarks, layers);
+    const QImage drawn = edit->grab().toImage();
+
+    layers += NibbleGroups::gaps(text, NibbleGroups::DigitWidths(edit->font()), NibbleGroups::textRoom(edit));
+    QInputMethodEvent unmerged = LineEditInternals::formatsOnly(layers, edit->cursorPosition());
+    QApplication::sendEvent(edit, &unmerged);
+    QCOMPARE(edit->grab().toImage(), drawn);
 }
 
 PROGRAM_TEST_MAIN(tst_NibbleGroups)
