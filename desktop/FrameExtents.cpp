@@ -88,9 +88,8 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
     // The answer is a property on the window; its notification goes to Qt's own event queue,
     // so the property itself is read until it is there. A manager on busy CPUs now and then
     // leaves a request unanswered, so it is asked again while the wait lasts. The reads come
-    // ever less often: the X server serves first the client that has asked least of it, and
-    // on starved CPUs a read every millisecond was always waiting when the server ran, which
-    // kept it from openbox's answer for the whole wait.
+    // ever less often: read every millisecond on starved CPUs, openbox answered none of the
+    // requests while the program read and all of them at once when it stopped (twice).
     const auto started = std::chrono::steady_clock::now();
     const auto deadline = started + wait;
     auto nextRequest = started;
