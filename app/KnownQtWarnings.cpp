@@ -22,6 +22,10 @@ constexpr KnownWarning knownWarnings[] = {
     // GNOME Shell 48 tells Qt 6.8's text input, as the window closes, that the focus left a
     // surface the program has already destroyed, which reaches Qt as a null one.
     {"qt.qpa.wayland.textinput", {"zwp_text_input_v3_leave", "Got leave event for surface 0x0 "}},
+    // Qt watches a bus name by asking for its owner and for its owner's changes: where the name
+    // gets its first owner in between (the accessibility bus, started on demand as the program
+    // starts), the change arrives after the answer that already named the new owner.
+    {"qt.dbus.integration", {"had owner '' but we thought it was", nullptr}},
 };
 
 bool isKnown(const QMessageLogContext &context, const QString &text)

@@ -53,6 +53,12 @@ void tst_KnownQtWarnings::warnings_data()
            "without leaving a surface 0x5608fe9be6a0"
         << false;
     QTest::newRow("the text input's words from elsewhere") << "i8080.test" << leave.arg("0x0") << false;
+    const QString owner = QStringLiteral("QDBusConnection: name 'org.a11y.Bus' had owner '%1' but we thought it was ':1.10'");
+    QTest::newRow("a name's first owner, told after Qt had asked for it")
+        << "qt.dbus.integration" << owner.arg("") << true;
+    QTest::newRow("a name's owner other than Qt thought")
+        << "qt.dbus.integration" << owner.arg(":1.7") << false;
+    QTest::newRow("the owner's words from elsewhere") << "i8080.test" << owner.arg("") << false;
     QTest::newRow("the text input's words in the bridge's category")
         << "qt.accessibility.atspi" << leave.arg("0x0") << false;
 }
