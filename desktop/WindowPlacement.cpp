@@ -92,13 +92,11 @@ void WindowPlacement::showing()
     // starts minimised, and the compositor's first configure, which exposes the window, came
     // 3.1 s after it was shown on busy CPUs: counted from showing, it stood before Qt's frame
     // was fitted, and was mapped 789x712 for good.
-    const bool reportsFrames = windowManagerReportsFrames(nativeWindow);
-    if (reportsFrames)
+    if (windowManagerReportsFrames(nativeWindow))
         deadline.setInterval(reportedFrameDeadlineMs);
     else if (QGuiApplication::platformName() == QLatin1String("xcb"))
         unexposedDeadline.start();
-    const std::optional<QMargins> told =
-        requestFrameExtents(nativeWindow, reportsFrames ? reportedFrameAnswerWait : frameAnswerWait);
+    const std::optional<QMargins> told = requestFrameExtents(nativeWindow, frameAnswerWait);
     // Mutter 48 answers with no frame at all, for a client of its own draws its frames and
     // makes one only once the window is mapped: for a window that asks for a frame, that
     // answer tells nothing.

@@ -59,9 +59,6 @@ public:
     // window is first mapped: a manager sharing busy CPUs with other programs can take more
     // than a tenth of a second. It costs nothing where the answer comes at once.
     static constexpr std::chrono::milliseconds frameAnswerWait{500};
-    // The same where the manager says it reports every frame: openbox on two CPUs with
-    // fourteen busy loops answered 530 ms after the first request.
-    static constexpr std::chrono::milliseconds reportedFrameAnswerWait{2000};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
