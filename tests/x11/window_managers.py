@@ -92,7 +92,7 @@ MANAGERS = [
     Manager("xfwm4", ["xfwm4"], answers=True),
     Manager("icewm", ["icewm"], answers=True),
     Manager("fluxbox", ["fluxbox"]),
-    Manager("mutter", ["mutter", "--x11", "--replace"], answers=True, lacks=mutter_without_x11),
+    Manager("mutter", ["mutter", "--x11", "--replace"], answers=True, composites=True, lacks=mutter_without_x11),
     Manager("kwin_x11", ["kwin_x11", "--replace"], settings=kwin_settings, composites=True),
     Manager("weston-xwayland", ["weston"], xwayland=True),
 ]
@@ -135,8 +135,9 @@ class Session:
         if manager.command:
             wait_for(lambda: manager_running(self.conn), 20,
                      f"{manager.name} did not start")
-        # A desktop is up once its compositor is: kwin starts compositing a moment after it
-        # starts managing windows.
+        # A desktop is up once its compositor is: kwin and mutter start compositing a moment
+        # after they start managing windows (mutter on two CPUs once took a window in 4.6 s
+        # after it was mapped, in the first start of its session).
         if manager.composites:
             compositor = self.conn.intern_atom("_NET_WM_CM_S0")
             wait_for(lambda: self.conn.get_selection_owner(compositor) != X.NONE, 20,
