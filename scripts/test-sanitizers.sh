@@ -4,7 +4,9 @@
 # into build-sanitize/, and runs every test there: any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build-sanitizers.sh
+scripts/setup-debian.sh
+cmake -S . -B build-sanitize -DI8080_SANITIZE=ON -DI8080_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-sanitize --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
