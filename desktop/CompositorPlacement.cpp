@@ -12,7 +12,7 @@ void placedAfresh(QWidget *window, const QSize &client)
     window->resize(client);
     window->show();
     window->activateWindow();
-    // Qt 6.11 on Wayland keeps a hidden window active, so this focus may arrive at once: it returns with the window.
+    // Qt 6.11 on Wayland keeps a hidden window active: this focus may land at once, as a return.
     if (focused)
         focused->setFocus(Qt::ActiveWindowFocusReason);
 }
