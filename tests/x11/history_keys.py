@@ -28,6 +28,9 @@ from kit.window import OUTER, client_rectangle, find_window, outer_rectangle, to
 
 # Qt hides a hint this long after the mouse leaves what it was shown for.
 HOVER_TIP_HIDE_DELAY = 0.3
+# Qt takes two clicks this close together for a double click (its default, which no setting of
+# this session changes); a double click into a field selects all its digits.
+DOUBLE_CLICK_INTERVAL = 0.4
 
 
 class Session:
@@ -45,9 +48,18 @@ class Session:
         self.window = find_window(self.conn)
         wait_for(lambda: outer_rectangle(self.conn, self.window) == OUTER, 10, "the window never took its place")
         self.places = control_places(layout)
+        self.last_probe = 0.0
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=self.env, check=True)
+
+    def move_pointer(self, x, y, *then):
+        """Moves the pointer to x, y and waits until it is there, then runs xdotool's commands
+        then. xdotool's --sync waits for the pointer to move, and for one already there that
+        is its own timeout, 15 s."""
+        pointer = self.conn.screen().root.query_pointer()
+        sync = [] if (pointer.root_x, pointer.root_y) == (int(x), int(y)) else ["--sync"]
+        self.xdotool("mousemove", *sync, x, y, *then)
 
     def keys(self, *keys):
         self.xdotool("key", "--clearmodifiers", "--delay", "60", *by_keycode(self.env["DISPLAY"], keys))
@@ -58,7 +70,7 @@ class Session:
     def click(self, control):
         x, y, width, height = self.places[control]
         left, top = client_rectangle(self.conn, self.window)[:2]
-        self.xdotool("mousemove", "--sync", str(left + x + width // 2), str(top + y + height // 2), "click", "1")
+        self.move_pointer(str(left + x + width // 2), str(top + y + height // 2), "click", "1")
 
     def point(self, control, dx):
         """A point of a control's middle row, dx pixels from its left, in the root window."""
@@ -68,8 +80,11 @@ class Session:
 
     def caret_after_click(self, control, dx, name):
         """Where a plain click dx pixels into the field puts the caret: an x typed there and
-        read back, then taken out again."""
-        self.xdotool("mousemove", "--sync", *self.point(control, dx), "click", "1")
+        read back, then taken out again. Each click comes past the double-click interval of
+        the one before, so that none selects the digits."""
+        time.sleep(max(0.0, self.last_probe + DOUBLE_CLICK_INTERVAL + 0.1 - time.monotonic()))
+        self.move_pointer(*self.point(control, dx), "click", "1")
+        self.last_probe = time.monotonic()
         self.type("x")
         caret = self.panel()[name].index("x")
         self.keys("BackSpace")
@@ -88,7 +103,7 @@ class Session:
         return low - 1
 
     def ctrl_click(self, control, dx):
-        self.xdotool("mousemove", "--sync", *self.point(control, dx), "keydown", "ctrl", "click", "1", "keyup", "ctrl")
+        self.move_pointer(*self.point(control, dx), "keydown", "ctrl", "click", "1", "keyup", "ctrl")
 
     def clipboard(self):
         done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
@@ -205,7 +220,7 @@ def main():
         wait_for(lambda: not session.tooltip_shown(), 10, "Escape did not hide the hint")
         print("ok: Escape hid it")
         # The mouse resting where the hint comes up: the hint stays, as it does elsewhere.
-        session.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        session.move_pointer(str(x + width // 2), str(y + height // 2))
         session.keys("ctrl+F1")
         wait_for(session.tooltip_shown, 10, "Ctrl+F1 under the mouse showed no hint")
         time.sleep(HOVER_TIP_HIDE_DELAY * 4)
@@ -218,7 +233,8 @@ def main():
         session.keys("ctrl+a")
         session.type("00000000")
         dx = session.inside_digit("nmeBreg", "B Register", 4)
-        check(session.panel()["B Register"] == "00000000", "finding the digit left the B register as it was")
+        found = session.panel()["B Register"]
+        check(found == "00000000", f"finding the digit left the B register as it was ({found!r})")
         session.ctrl_click("nmeBreg", dx)
         flipped = session.panel()["B Register"]
         print(f"Ctrl+click {dx} px into the B register: {flipped!r}")
