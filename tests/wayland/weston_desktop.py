@@ -82,12 +82,14 @@ class Weston:
         wait_for(lambda: self.screenshot().mean_luminance((0, 0, *OUTPUT)) > 0.1, 30,
                  "weston's desktop did not appear through RDP")
         # weston draws its pointer into the picture, white, where the window is looked for: it is
-        # parked in the output's last pixel, and what stays light of it there is left out.
+        # parked in the output's last pixel, and the corner it stays light in is left out. The
+        # corner is left out whether the pointer is drawn yet or not: weston draws it a moment
+        # after the move, sometimes only after the first screenshot here.
         subprocess.run(["xdotool", "mousemove", "--window", str(self.viewer.id), str(OUTPUT[0] - 1),
                         str(OUTPUT[1] - 1)], env=self.x_env, check=True)
-        self.pointer = wait_for(lambda: parked_pointer(self.screenshot()), 10,
-                                "something light stands on weston's desktop outside its corner before "
-                                "the program starts")
+        self.pointer = POINTER_BOX
+        wait_for(lambda: self.screenshot().light_bounds(light=WINDOW_LIGHT) is None, 10,
+                 "something light stands on weston's desktop outside its corner before the program starts")
         time.sleep(0.3)  # the log's subscription stands before the program connects
 
     def screenshot(self):
@@ -140,18 +142,9 @@ def committed_window_size(log):
     return size
 
 
-NOTHING_LIGHT = (0, 0, 0, 0)  # an empty box: nothing to leave out
 POINTER_CORNER = 8
-
-
-def parked_pointer(shot):
-    """What is light on the desktop, where it lies within the output's bottom right corner (the
-    pointer parked there): a box, NOTHING_LIGHT, or None while anything light stands elsewhere."""
-    bounds = shot.light_bounds(light=WINDOW_LIGHT)
-    if bounds is None:
-        return NOTHING_LIGHT
-    x, y, _, _ = bounds
-    return bounds if x >= OUTPUT[0] - POINTER_CORNER and y >= OUTPUT[1] - POINTER_CORNER else None
+# The bottom right corner of the output, where the parked pointer stays light.
+POINTER_BOX = (OUTPUT[0] - POINTER_CORNER, OUTPUT[1] - POINTER_CORNER, POINTER_CORNER, POINTER_CORNER)
 
 
 def resized(weston, size, timeout=2):
