@@ -214,6 +214,12 @@ bool WindowPlacement::placedOnServer(const QRect &client) const
     return !onScreen || *onScreen == client;
 }
 
+void WindowPlacement::standAsItIs()
+{
+    if (current == State::Fitting)
+        stand();
+}
+
 void WindowPlacement::stand()
 {
     current = State::Standing;

@@ -30,7 +30,8 @@ class QWindow;
 //   seconds where the manager says it reports every frame: kwin exposes the window before it
 //   reports the frame, and carries out the fit after that), and any X11 window the manager
 //   took in but did not expose within a few seconds (started minimised, say).
-// - Standing: nothing more is read or asked; the user's moves and resizes stand.
+// - Standing: nothing more is read or asked; the user's moves and resizes stand, and so do
+//   the program's own (standAsItIs(), before it sizes the window while it is still fitted).
 class WindowPlacement : public QObject, private QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     QRect outerRect() const { return outer; }
     void setOuterRect(const QRect &rect);
     State state() const { return current; }
+    // The program sizes the window itself from now on (a zoom): a window still being fitted
+    // stands where it is, as it does once the user moves or resizes it.
+    void standAsItIs();
 
     // How long after the first exposure the window stands at the latest.
     static constexpr int standingDeadlineMs = 1000;

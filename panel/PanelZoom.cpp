@@ -140,8 +140,10 @@ void PanelZoom::zoomTo(int percent)
             storedClient = window->size();
         current = percent;
         scaleControls();
-        if (!keepsItsSize())
+        if (!keepsItsSize()) {
+            emit sizingWindow();
             scaleClientArea();
+        }
     }
     emit zoomed(current);
 }

@@ -47,6 +47,8 @@ signals:
     // After every key or notch, also where the zoom stayed as it was: where that was for want
     // of room for the `refused` step, `lacking` says where.
     void zoomed(int percent, PanelZoom::Room lacking = Room::Enough, int refused = 0);
+    // Just before a step sizes the window: whatever else sizes it is to let it be.
+    void sizingWindow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

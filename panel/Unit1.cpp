@@ -4,6 +4,7 @@
 #include "accessibility/Announcer.h"
 #include "accessibility/FocusHint.h"
 #include "accessibility/SpokenNames.h"
+#include "desktop/WindowPlacement.h"
 #include "history/HistoryKeys.h"
 #include "history/PanelHistory.h"
 #include "panel/BinaryNumber.h"
@@ -159,6 +160,8 @@ void TForm1::addActions()
     addAction(showHint);
 
     zoom = new PanelZoom(this);
+    // A zoom while the window is still being fitted to its place would be undone by the fit.
+    connect(zoom, &PanelZoom::sizingWindow, placement(), &WindowPlacement::standAsItIs);
     connect(zoom, &PanelZoom::zoomed, this, [this, hint](int percent, PanelZoom::Room lacking, int refused) {
         hint->follow();
         QString words = tr("zoom %L1 %").arg(percent);

@@ -3,6 +3,7 @@
 #include "controls/TEdit.h"
 #include "controls/TLabel.h"
 #include "desktop/ScreenRoom.h"
+#include "desktop/WindowPlacement.h"
 #include "desktop/WorkArea.h"
 #include "panel/PanelZoom.h"
 #include "panel/Unit1.h"
@@ -124,6 +125,7 @@ private slots:
     void keysScaleEveryControl_data();
     void keysScaleEveryControl();
     void stepsStopAtTheEnds();
+    void zoomBeforeThePlacementStands();
     void stepsStopWhereTheWindowFits_data();
     void stepsStopWhereTheWindowFits();
     void movedInFromTheScreensEdge_data();
@@ -219,6 +221,26 @@ void tst_Zoom::keysScaleEveryControl()
     QCOMPARE(back.places, stored.places);
     QCOMPARE(back.fontPixels, stored.fontPixels);
     QCOMPARE(back.client, stored.client);
+}
+
+// A zoom the moment the window is shown, while it is still being fitted to its place (on a
+// desktop whose frame comes late, or under Wayland for its first second), keeps the size it
+// gives: the placement stops there, and nothing puts the stored size back.
+void tst_Zoom::zoomBeforeThePlacementStands()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QCOMPARE(form->placement()->state(), WindowPlacement::State::Fitting);
+    QVERIFY(!form->frameGeometry().size().isEmpty() && form->frameGeometry() != form->geometry());
+    const QSize stored = form->size();
+    form->panelZoom()->zoomIn();
+    QCOMPARE(form->panelZoom()->percent(), 125);
+    const QSize zoomed(std::lround(stored.width() * 1.25), std::lround(stored.height() * 1.25));
+    QCOMPARE(form->size(), zoomed);
+    QCOMPARE(form->placement()->state(), WindowPlacement::State::Standing);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::qWait(WindowPlacement::standingDeadlineMs);
+    QCOMPARE(form->size(), zoomed);
 }
 
 // Down to 100 % at the least; up to 300 %, or the largest step whose window fits the screen.
