@@ -47,7 +47,6 @@ def free_port():
 class Weston:
     def __init__(self, session):
         self.session = session
-        self.pointer = None
         key, certificate = session.path("rdp.key"), session.path("rdp.crt")
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
                         "-subj", "/CN=localhost", "-keyout", key, "-out", certificate],
@@ -87,19 +86,17 @@ class Weston:
         # after the move, sometimes only after the first screenshot here.
         subprocess.run(["xdotool", "mousemove", "--window", str(self.viewer.id), str(OUTPUT[0] - 1),
                         str(OUTPUT[1] - 1)], env=self.x_env, check=True)
-        self.pointer = POINTER_BOX
         wait_for(lambda: self.screenshot().light_bounds(light=WINDOW_LIGHT) is None, 10,
                  "something light stands on weston's desktop outside its corner before the program starts")
         time.sleep(0.3)  # the log's subscription stands before the program connects
 
     def screenshot(self):
-        """What the viewer shows, the parked pointer left out (painted black)."""
+        """What the viewer shows, the parked pointer's corner left out (painted black)."""
         geometry = self.viewer.get_geometry()
         data = bytearray(self.viewer.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data)
-        if self.pointer:
-            x, y, width, height = self.pointer
-            for row in range(y, y + height):
-                data[(row * geometry.width + x) * 4:(row * geometry.width + x + width) * 4] = bytes(width * 4)
+        x, y, width, height = POINTER_BOX
+        for row in range(y, y + height):
+            data[(row * geometry.width + x) * 4:(row * geometry.width + x + width) * 4] = bytes(width * 4)
         return Screenshot(geometry.width, geometry.height, geometry.width * 4, bytes(data))
 
     def keys(self, *names):
